@@ -1,0 +1,23 @@
+#include "app/splashwindow.h"
+#include "calc/fixedseedrandomsource.h"
+#include "ui/appicon.h"
+#include "ui/apptitle.h"
+#include "ui/dialogmessageservice.h"
+#include "ui/windowdirectory.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(appTitle());
+    QApplication::setDesktopFileName(QStringLiteral("dovuzi-kestrin"));
+    QApplication::setWindowIcon(appIcon());
+
+    FixedSeedRandomSource random;
+    DialogMessageService messages;
+    WindowDirectory windows(UiContext { random, messages }, [] { QCoreApplication::exit(0); });
+
+    (new SplashWindow(windows))->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tests/support/recordingmessageservice.h"
+#include "tests/support/scriptedrandomsource.h"
+#include "ui/windowdirectory.h"
+
+#include <QApplication>
+#include <QWidget>
+
+// The program's windows wired to a recorder for boxes and a scripted random sequence. Exit is
+// counted instead of ending the test.
+class UiFixture {
+public:
+    UiFixture()
+        : directory(UiContext { random, messages }, [this] { ++exitCount; })
+    {
+    }
+
+    template <class T> T* child(QWidget* window, const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
+
+    ScriptedRandomSource random;
+    RecordingMessageService messages;
+    int exitCount = 0;
+    WindowDirectory directory;
+};

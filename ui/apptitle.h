@@ -1,0 +1,5 @@
+#pragma once
+
+#include <QString>
+
+inline QString appTitle() { return QStringLiteral("Dovuzi Kestrin"); }

@@ -1,0 +1,3 @@
+#include "ui/damageclipboard.h"
+
+void DamageClipboard::copy(const QLineEdit*) { }

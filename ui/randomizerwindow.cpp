@@ -1,0 +1,8 @@
+#include "ui/randomizerwindow.h"
+
+RandomizerWindow::RandomizerWindow(const UiContext& context)
+    : m_context(context)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Randomizer"));
+}

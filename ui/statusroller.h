@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+struct UiContext;
+class MessageService;
+class RandomSource;
+
+// The "Status Changer" frame: rolls whether a status change takes hold, and explains itself.
+class StatusRoller : public QObject {
+    Q_OBJECT
+public:
+    StatusRoller(QLineEdit* succ, QLabel* yn, const UiContext& context, QObject* parent);
+
+    void roll();
+    void showInfo();
+
+private:
+    QLineEdit* m_succ;
+    QLabel* m_yn;
+    RandomSource& m_random;
+    MessageService& m_messages;
+};
