@@ -3,6 +3,7 @@
 #include "ui/appicon.h"
 #include "ui/apptitle.h"
 #include "ui/dialogmessageservice.h"
+#include "ui/programfont.h"
 #include "ui/windowdirectory.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(appTitle());
     QApplication::setDesktopFileName(QStringLiteral("dovuzi-kestrin"));
     QApplication::setWindowIcon(appIcon());
+    applyProgramFont();
 
     FixedSeedRandomSource random;
     DialogMessageService messages;

@@ -2,18 +2,20 @@
 
 #include "tests/support/recordingmessageservice.h"
 #include "tests/support/scriptedrandomsource.h"
+#include "ui/programfont.h"
 #include "ui/windowdirectory.h"
 
 #include <QApplication>
 #include <QWidget>
 
 // The program's windows wired to a recorder for boxes and a scripted random sequence. Exit is
-// counted instead of ending the test.
+// counted instead of ending the test. Needs a QApplication.
 class UiFixture {
 public:
     UiFixture()
         : directory(UiContext { random, messages }, [this] { ++exitCount; })
     {
+        applyProgramFont();
     }
 
     template <class T> T* child(QWidget* window, const QString& name) const
