@@ -24,6 +24,8 @@ QWidget* WindowDirectory::show(const QString& objectName, const std::function<QW
     if (!slot) {
         slot = create();
         slot->setAttribute(Qt::WA_DeleteOnClose);
+        slot->show();
+        return slot;
     }
     slot->show();
     slot->raise();

@@ -1,0 +1,336 @@
+#include "calc/damagecalculator.h"
+
+#include <QTest>
+
+namespace {
+
+DamageInput neutral()
+{
+    DamageInput input;
+    input.attack = QStringLiteral("100");
+    input.level = QStringLiteral("50");
+    input.basepower = QStringLiteral("80");
+    input.defense = QStringLiteral("100");
+    input.attack1 = QStringLiteral("Select Type");
+    input.poke1 = QStringLiteral("Fire");
+    input.poke12 = QStringLiteral("Water");
+    input.poke2 = QStringLiteral("Select Type");
+    input.poke22 = QStringLiteral("Select Type");
+    input.DHP = QString();
+    input.c1 = QStringLiteral("Select Attack (optional)");
+    return input;
+}
+
+DamageResult compute(const DamageInput& input)
+{
+    return DamageCalculator::compute(input, QLocale::c());
+}
+
+} // namespace
+
+class TestDamageCalculator : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExample_data();
+    void workedExample();
+    void sameTypeBonus_data();
+    void sameTypeBonus();
+    void levelMissing_data();
+    void levelMissing();
+    void refusedInput_data();
+    void refusedInput();
+    void poison_data();
+    void poison();
+    void overLimit_data();
+    void overLimit();
+    void negativeAttack();
+    void decimalComma();
+};
+
+void TestDamageCalculator::workedExample_data()
+{
+    QTest::addColumn<QString>("attack1");
+    QTest::addColumn<QString>("poke2");
+    QTest::addColumn<double>("normal");
+    QTest::addColumn<double>("critical");
+
+    QTest::newRow("neutral, no bonus") << "Normal"
+                                       << "Select Type" << 32.25 << 65.0;
+    QTest::newRow("bonus") << "Fire"
+                           << "Select Type" << 48.375 << 97.5;
+    QTest::newRow("bonus and double factor") << "Fire"
+                                             << "Grass" << 96.75 << 195.0;
+    QTest::newRow("immune") << "Normal"
+                            << "Ghost" << 0.0 << 0.0;
+}
+
+void TestDamageCalculator::workedExample()
+{
+    QFETCH(QString, attack1);
+    QFETCH(QString, poke2);
+    QFETCH(double, normal);
+    QFETCH(double, critical);
+
+    DamageInput input = neutral();
+    input.attack1 = attack1;
+    input.poke2 = poke2;
+    const DamageResult result = compute(input);
+    QCOMPARE(result.error, DamageError::None);
+    QVERIFY(!result.levelMissing);
+    QCOMPARE(result.normalDamage, normal);
+    QCOMPARE(result.criticalDamage, critical);
+    QVERIFY(!result.overLimit);
+}
+
+void TestDamageCalculator::sameTypeBonus_data()
+{
+    QTest::addColumn<QString>("attack1");
+    QTest::addColumn<QString>("poke1");
+    QTest::addColumn<QString>("poke12");
+    QTest::addColumn<double>("bonus");
+
+    QTest::newRow("first type") << "Fire"
+                                << "Fire"
+                                << "Water" << 1.5;
+    QTest::newRow("second type") << "Fire"
+                                 << "Water"
+                                 << "Fire" << 1.5;
+    QTest::newRow("both types, still 1.5") << "Fire"
+                                           << "Fire"
+                                           << "Fire" << 1.5;
+    QTest::newRow("case differs") << "fire"
+                                  << "Fire"
+                                  << "Water" << 1.0;
+    QTest::newRow("prompts are equal texts") << "Select Type"
+                                             << "Select Type"
+                                             << "Water" << 1.5;
+    QTest::newRow("no match") << "Ice"
+                              << "Fire"
+                              << "Water" << 1.0;
+    QTest::newRow("empty texts are equal") << ""
+                                           << "Fire"
+                                           << "" << 1.5;
+}
+
+void TestDamageCalculator::sameTypeBonus()
+{
+    QFETCH(QString, attack1);
+    QFETCH(QString, poke1);
+    QFETCH(QString, poke12);
+    QFETCH(double, bonus);
+
+    DamageInput input = neutral();
+    input.attack1 = attack1;
+    input.poke1 = poke1;
+    input.poke12 = poke12;
+    const DamageResult result = compute(input);
+    QCOMPARE(result.sameTypeBonus, bonus);
+    QCOMPARE(result.normalDamage, 32.25 * bonus);
+}
+
+void TestDamageCalculator::levelMissing_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("attack");
+
+    QTest::newRow("empty") << ""
+                           << "100";
+    QTest::newRow("one blank") << " "
+                               << "100";
+    // The level test comes first, before any number is read.
+    QTest::newRow("empty, attack not a number") << ""
+                                                << "X";
+}
+
+void TestDamageCalculator::levelMissing()
+{
+    QFETCH(QString, level);
+    QFETCH(QString, attack);
+
+    DamageInput input = neutral();
+    input.level = level;
+    input.attack = attack;
+    const DamageResult result = compute(input);
+    QVERIFY(result.levelMissing);
+    QCOMPARE(result.error, DamageError::None);
+}
+
+void TestDamageCalculator::refusedInput_data()
+{
+    QTest::addColumn<QString>("attack");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("basepower");
+    QTest::addColumn<QString>("defense");
+    QTest::addColumn<QString>("hp");
+    QTest::addColumn<DamageError>("error");
+
+    QTest::newRow("attack empty") << ""
+                                  << "50"
+                                  << "80"
+                                  << "100"
+                                  << "" << DamageError::AttackNotNumber;
+    QTest::newRow("attack 12a") << "12a"
+                                << "50"
+                                << "80"
+                                << "100"
+                                << "" << DamageError::AttackNotNumber;
+    QTest::newRow("level two blanks") << "100"
+                                      << "  "
+                                      << "80"
+                                      << "100"
+                                      << "" << DamageError::LevelNotNumber;
+    QTest::newRow("level minus") << "100"
+                                 << "-"
+                                 << "80"
+                                 << "100"
+                                 << "" << DamageError::LevelNotNumber;
+    QTest::newRow("base power empty") << "100"
+                                      << "50"
+                                      << ""
+                                      << "100"
+                                      << "" << DamageError::BasePowerNotNumber;
+    QTest::newRow("defense comma") << "100"
+                                   << "50"
+                                   << "80"
+                                   << ","
+                                   << "" << DamageError::DefenseNotNumber;
+    QTest::newRow("defense zero") << "100"
+                                  << "50"
+                                  << "80"
+                                  << "0"
+                                  << "" << DamageError::DefenseZero;
+    QTest::newRow("defense minus zero") << "100"
+                                        << "50"
+                                        << "80"
+                                        << "-0"
+                                        << "" << DamageError::DefenseZero;
+    QTest::newRow("hp not a number") << "100"
+                                     << "50"
+                                     << "80"
+                                     << "100"
+                                     << "abc" << DamageError::HpNotNumber;
+    QTest::newRow("hp two blanks") << "100"
+                                   << "50"
+                                   << "80"
+                                   << "100"
+                                   << "  " << DamageError::HpNotNumber;
+    QTest::newRow("hp inf") << "100"
+                            << "50"
+                            << "80"
+                            << "100"
+                            << "inf" << DamageError::HpNotNumber;
+    QTest::newRow("attack checked before level") << "X"
+                                                 << "Y"
+                                                 << "80"
+                                                 << "100"
+                                                 << "" << DamageError::AttackNotNumber;
+    QTest::newRow("defense checked before hp") << "100"
+                                               << "50"
+                                               << "80"
+                                               << "0"
+                                               << "abc" << DamageError::DefenseZero;
+    QTest::newRow("product overflows") << "1e300"
+                                       << "1e300"
+                                       << "80"
+                                       << "100"
+                                       << "" << DamageError::NotFinite;
+    QTest::newRow("tiny defense") << "1e300"
+                                  << "50"
+                                  << "80"
+                                  << "1e-300"
+                                  << "" << DamageError::NotFinite;
+}
+
+void TestDamageCalculator::refusedInput()
+{
+    QFETCH(QString, attack);
+    QFETCH(QString, level);
+    QFETCH(QString, basepower);
+    QFETCH(QString, defense);
+    QFETCH(QString, hp);
+    QFETCH(DamageError, error);
+
+    DamageInput input = neutral();
+    input.attack = attack;
+    input.level = level;
+    input.basepower = basepower;
+    input.defense = defense;
+    input.DHP = hp;
+    QCOMPARE(compute(input).error, error);
+}
+
+void TestDamageCalculator::poison_data()
+{
+    QTest::addColumn<QString>("hp");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<double>("poison");
+
+    QTest::newRow("empty") << "" << true << 0.0;
+    QTest::newRow("one blank") << " " << true << 0.0;
+    QTest::newRow("100") << "100" << false << 100 * 0.063;
+    QTest::newRow("365") << "365" << false << 365 * 0.063;
+    QTest::newRow("12 with blank") << " 12" << false << 12 * 0.063;
+}
+
+void TestDamageCalculator::poison()
+{
+    QFETCH(QString, hp);
+    QFETCH(bool, missing);
+    QFETCH(double, poison);
+
+    DamageInput input = neutral();
+    input.DHP = hp;
+    const DamageResult result = compute(input);
+    QCOMPARE(result.error, DamageError::None);
+    QCOMPARE(result.hpMissing, missing);
+    QCOMPARE(result.poisonDamage, poison);
+}
+
+void TestDamageCalculator::overLimit_data()
+{
+    QTest::addColumn<QString>("attack");
+    QTest::addColumn<bool>("over");
+
+    // With level 128, base power 1 and defense 1 the normal damage is attack + 1, exactly.
+    QTest::newRow("exactly 999") << "998" << false;
+    QTest::newRow("999.5") << "998.5" << true;
+}
+
+void TestDamageCalculator::overLimit()
+{
+    QFETCH(QString, attack);
+    QFETCH(bool, over);
+
+    DamageInput input = neutral();
+    input.attack = attack;
+    input.level = QStringLiteral("128");
+    input.basepower = QStringLiteral("1");
+    input.defense = QStringLiteral("1");
+    const DamageResult result = compute(input);
+    QCOMPARE(result.overLimit, over);
+    QCOMPARE(result.overLimit, result.normalDamage > 999);
+}
+
+void TestDamageCalculator::negativeAttack()
+{
+    DamageInput input = neutral();
+    input.attack = QStringLiteral("-100");
+    const DamageResult result = compute(input);
+    QCOMPARE(result.error, DamageError::None);
+    QCOMPARE(result.normalDamage, -30.25);
+    QCOMPARE(result.criticalDamage, -63.0);
+}
+
+void TestDamageCalculator::decimalComma()
+{
+    DamageInput input = neutral();
+    input.attack = QStringLiteral("100,5");
+    input.DHP = QStringLiteral("365");
+    const DamageResult result
+        = DamageCalculator::compute(input, QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(result.error, DamageError::None);
+    QCOMPARE(result.normalDamage, 100.5 * 50 * 80 / 12800 + 1);
+}
+
+QTEST_GUILESS_MAIN(TestDamageCalculator)
+#include "tst_damagecalculator.moc"
