@@ -1,0 +1,187 @@
+#include "data/basecriticaltable.h"
+
+#include <array>
+
+namespace {
+
+// Every name is plain ASCII, so the table can stay constexpr and be compared as Latin-1.
+constexpr std::array<BaseCriticalTable::Entry, 151> table { {
+    { "Bulbasaur", 18 },
+    { "Ivysaur", 21 },
+    { "Venusaur", 25 },
+    { "Charmander", 22 },
+    { "Charmeleon", 25 },
+    { "Charizard", 29 },
+    { "Squirtle", 18 },
+    { "Wartortle", 21 },
+    { "Blastoise", 25 },
+    { "Caterpie", 18 },
+    { "Metapod", 15 },
+    { "Butterfree", 23 },
+    { "Weedle", 18 },
+    { "Kakuna", 16 },
+    { "Beedrill", 24 },
+    { "Pidgey", 21 },
+    { "Pidgeotto", 24 },
+    { "Pidgeot", 28 },
+    { "Rattata", 24 },
+    { "Raticate", 29 },
+    { "Spearow", 23 },
+    { "Fearow", 29 },
+    { "Ekans", 20 },
+    { "Arbok", 25 },
+    { "Pikachu", 27 },
+    { "Raichu", 29 },
+    { "Sandshrew", 17 },
+    { "Sandslash", 22 },
+    { "NidoranF", 18 },
+    { "Nidorina", 21 },
+    { "Nidoqueen", 25 },
+    { "NidoranM", 19 },
+    { "Nidorino", 22 },
+    { "Nidoking", 26 },
+    { "Clefairy", 16 },
+    { "Clefable", 21 },
+    { "Vulpix", 22 },
+    { "Ninetails", 29 },
+    { "Jigglypuff", 13 },
+    { "Wigglytuff", 18 },
+    { "Zubat", 20 },
+    { "Golbat", 27 },
+    { "Oddish", 15 },
+    { "Gloom", 17 },
+    { "Vileplume", 19 },
+    { "Paras", 14 },
+    { "Parasect", 15 },
+    { "Venonat", 18 },
+    { "Venomoth", 27 },
+    { "Diglett", 28 },
+    { "Dugtrio", 33 },
+    { "Meowth", 27 },
+    { "Persian", 32 },
+    { "Psyduck", 20 },
+    { "Golduck", 26 },
+    { "Mankey", 23 },
+    { "Primeape", 28 },
+    { "Growlithe", 21 },
+    { "Arcanine", 28 },
+    { "Poliwag", 27 },
+    { "Poliwhirl", 27 },
+    { "Poliwrath", 23 },
+    { "Abra", 27 },
+    { "Kadabra", 30 },
+    { "Alakazam", 33 },
+    { "Machop", 16 },
+    { "Machoke", 18 },
+    { "Machamp", 20 },
+    { "Bellsprout", 17 },
+    { "Weepinbell", 20 },
+    { "Victreebel", 23 },
+    { "Tentacool", 23 },
+    { "Tentacruel", 29 },
+    { "Geodude", 13 },
+    { "Graveler", 16 },
+    { "Golem", 18 },
+    { "Ponyta", 27 },
+    { "Rapidash", 30 },
+    { "Slowpoke", 12 },
+    { "Slowbro", 15 },
+    { "Magnemite", 18 },
+    { "Magneton", 23 },
+    { "Farfetch'd", 21 },
+    { "Doduo", 24 },
+    { "Dodrio", 29 },
+    { "Seel", 18 },
+    { "Dewgong", 23 },
+    { "Grimer", 14 },
+    { "Muk", 19 },
+    { "Shellder", 17 },
+    { "Cloyster", 23 },
+    { "Gastly", 25 },
+    { "Haunter", 28 },
+    { "Gengar", 31 },
+    { "Onix", 23 },
+    { "Drowzee", 18 },
+    { "Hypno", 23 },
+    { "Krabby", 19 },
+    { "Kingler", 24 },
+    { "Voltorb", 29 },
+    { "Electrode", 37 },
+    { "Exeggcute", 17 },
+    { "Exeggutor", 20 },
+    { "Cubone", 16 },
+    { "Marowak", 18 },
+    { "Hitmonlee", 27 },
+    { "Hitmonchan", 25 },
+    { "Lickitung", 15 },
+    { "Koffing", 16 },
+    { "Weezing", 21 },
+    { "Rhyhorn", 14 },
+    { "Rhydon", 17 },
+    { "Chansey", 19 },
+    { "Tangela", 21 },
+    { "Kangaskhan", 27 },
+    { "Horsea", 21 },
+    { "Seadra", 26 },
+    { "Goldeen", 22 },
+    { "Seaking", 23 },
+    { "Staryu", 26 },
+    { "Starmie", 32 },
+    { "Mr. Mime", 27 },
+    { "Scyther", 30 },
+    { "Jynx", 28 },
+    { "Electabuzz", 30 },
+    { "Magmar", 28 },
+    { "Pinsir", 26 },
+    { "Tauros", 31 },
+    { "Magikarp", 25 },
+    { "Gyarados", 26 },
+    { "Lapras", 21 },
+    { "Ditto", 19 },
+    { "Eevee", 20 },
+    { "Vaporeon", 22 },
+    { "Jolteon", 35 },
+    { "Flareon", 22 },
+    { "Porygon", 17 },
+    { "Omanyte", 16 },
+    { "Omastar", 20 },
+    { "Kabuto", 20 },
+    { "Kabutops", 25 },
+    { "Aerodactyl", 35 },
+    { "Snorlax", 15 },
+    { "Articuno", 26 },
+    { "Zapdos", 29 },
+    { "Moltres", 27 },
+    { "Dratini", 19 },
+    { "Dragonair", 23 },
+    { "Dragonite", 25 },
+    { "Mewtwo", 35 },
+    { "Mew", 29 },
+} };
+
+QLatin1String latin1(std::string_view text)
+{
+    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+std::span<const BaseCriticalTable::Entry> BaseCriticalTable::entries() { return table; }
+
+QStringList BaseCriticalTable::names()
+{
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(table.size()));
+    for (const Entry& entry : table)
+        result.append(latin1(entry.name));
+    return result;
+}
+
+std::optional<int> BaseCriticalTable::find(const QString& name)
+{
+    for (const Entry& entry : table) {
+        if (name == latin1(entry.name))
+            return entry.value;
+    }
+    return std::nullopt;
+}
