@@ -1,0 +1,19 @@
+#include "data/accuracystagetable.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<double, AccuracyStageTable::maxCount + 1> multipliers { 1, 0.674, 0.533, 0.427,
+    0.404, 0.329, 0.284 };
+
+} // namespace
+
+std::optional<double> AccuracyStageTable::multiplier(double count)
+{
+    for (int stage = 0; stage <= maxCount; ++stage) {
+        if (count == stage)
+            return multipliers[stage];
+    }
+    return std::nullopt;
+}

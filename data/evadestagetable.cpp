@@ -1,0 +1,19 @@
+#include "data/evadestagetable.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<double, EvadeStageTable::maxCount + 1> multipliers { 1, 0.659, 0.5, 0.442,
+    0.404, 0.329, 0.284 };
+
+} // namespace
+
+std::optional<double> EvadeStageTable::multiplier(double count)
+{
+    for (int stage = 0; stage <= maxCount; ++stage) {
+        if (count == stage)
+            return multipliers[stage];
+    }
+    return std::nullopt;
+}
