@@ -33,6 +33,8 @@ private slots:
     void leechSeedAtStart_data();
     void leechSeedAtStart();
     void grayedLeechSeedLeavesGrayOnClick();
+    void longTextKeptWhole_data();
+    void longTextKeptWhole();
     void credits_data();
     void credits();
     void reopenWhileOpenKeepsContents();
@@ -146,7 +148,6 @@ void TestRosterWindow::freshWindow()
                     expected = QStringLiteral("Attack%1").arg(move + 1);
             }
             QCOMPARE(box->text(), expected);
-            QCOMPARE(box->maxLength(), QLineEdit().maxLength());
             QVERIFY(!box->validator());
         }
         QCOMPARE(page->findChild<QPlainTextEdit*>()->toPlainText(), QString());
@@ -476,6 +477,38 @@ void TestRosterWindow::grayedLeechSeedLeavesGrayOnClick()
     QCOMPARE(box->checkState(), Qt::Unchecked);
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(box->checkState(), Qt::Checked);
+}
+
+void TestRosterWindow::longTextKeptWhole_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("species") << "Text5_0";
+    QTest::newRow("nickname") << "Text1";
+    QTest::newRow("level") << "Text31";
+    QTest::newRow("move name") << "Text13_1";
+    QTest::newRow("trainer name") << "Text3_1";
+    QTest::newRow("status list") << "Combo1_0";
+}
+
+void TestRosterWindow::longTextKeptWhole()
+{
+    QFETCH(QString, control);
+    UiFixture fixture;
+    fixture.directory.showRosters();
+    QWidget* window = fixture.directory.find("Tab1");
+    auto* widget = window->findChild<QWidget*>(control);
+    auto* list = qobject_cast<QComboBox*>(widget);
+    QLineEdit* box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(widget);
+    QVERIFY(box);
+    const QString text(40000, QLatin1Char('x'));
+
+    box->setText(text);
+    QCOMPARE(box->text().size(), text.size());
+    if (control == "Text1")
+        QCOMPARE(tabsOf(window)->tabCaption(0), text);
+    if (control == "Text3_1")
+        QCOMPARE(window->windowTitle(), text);
 }
 
 void TestRosterWindow::credits_data()

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <limits>
+
 namespace {
 
 constexpr QSize clientSize { twips(4605), twips(6240) };
@@ -88,6 +90,9 @@ QString memberName(const char* name, int index)
     return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
 }
 
+// A line edit cuts text at 32767 characters unless told otherwise; the roster keeps all of it.
+void keepWholeText(QLineEdit* box) { box->setMaxLength(std::numeric_limits<int>::max()); }
+
 QString ideaCredits()
 {
     return QStringLiteral("The idea for the roster came from Mirela Thornquist.");
@@ -146,6 +151,7 @@ void RosterWindow::buildTab(int tab)
     auto field = [&](const QString& name, int left, int top, int width) {
         auto* box = new QLineEdit(page);
         box->setObjectName(name);
+        keepWholeText(box);
         placeOnPage(box, twipsRect(left, top, width, rowHeight));
         return box;
     };
@@ -163,6 +169,7 @@ void RosterWindow::buildTab(int tab)
     status->setObjectName(memberName("Combo1", indices.speciesIndex));
     placeOnPage(status, twipsRect(fieldLeft, 1440, wideWidth, 315));
     EditableList::prepare(status);
+    keepWholeText(status->lineEdit());
     status->addItems(statusEntries());
     EditableList::showText(status, QString());
 
@@ -237,6 +244,7 @@ void RosterWindow::buildTrainerRow()
 
     m_Text3 = new QLineEdit(this);
     m_Text3->setObjectName(QStringLiteral("Text3_1"));
+    keepWholeText(m_Text3);
     m_Text3->setGeometry(twipsRect(1320, 5880, 1455, 285));
     connect(m_Text3, &QLineEdit::textChanged, this, &QWidget::setWindowTitle);
 
