@@ -42,6 +42,9 @@ public:
     using QRadioButton::QRadioButton;
 
 protected:
+    // The whole button takes the click, the caption's second line too.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
