@@ -3,6 +3,7 @@
 #include "calc/damagecalculator.h"
 #include "calc/numbertext.h"
 #include "calc/typelist.h"
+#include "ui/accesskeyguard.h"
 #include "ui/appicon.h"
 #include "ui/apptitle.h"
 #include "ui/attackselection.h"
@@ -344,6 +345,7 @@ void MainWindow::buildMenus()
         [this] { DamageClipboard::copy(m_poison); });
 
     MenuShortcutPriority::install(this);
+    AccessKeyGuard::install(this);
 }
 
 void MainWindow::setTabOrder()
