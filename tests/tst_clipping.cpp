@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -235,12 +236,31 @@ QString captionProblem(const QWidget* window)
         window, window->windowTitle(), metrics.size(0, window->windowTitle()), label.size());
 }
 
+// A control that runs past the edge of the frame or window it sits in is cut off there.
+// Qt's own parts of a control are left out, and so is what a scroll area scrolls.
+QString placeProblem(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (widget->objectName().isEmpty() || parent->rect().contains(widget->geometry()))
+        return QString();
+    if (const QWidget* area = parent->parentWidget(); area
+        && qobject_cast<const QAbstractScrollArea*>(area)
+        && static_cast<const QAbstractScrollArea*>(area)->viewport() == parent)
+        return QString();
+    return QStringLiteral("%1: reaches %2,%3, outside %4 of %5")
+        .arg(EveryWindow::path(widget))
+        .arg(widget->geometry().right() + 1)
+        .arg(widget->geometry().bottom() + 1)
+        .arg(sizeText(parent->size()), EveryWindow::path(parent));
+}
+
 QStringList visibleTextProblems(QWidget* window)
 {
     QStringList problems;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible())
             continue;
+        problems << placeProblem(widget);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (!label->text().isEmpty())
                 problems << labelProblem(label, label->text());
