@@ -4,8 +4,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 TEST_DIR := build/sanitize
 BENCH_DIR := build/bench
+# Where `make install` puts the program; DESTDIR=... stages it elsewhere.
+PREFIX ?= /usr/local
 
-.PHONY: all deps run build test format-check bench clean
+.PHONY: all deps run build test format-check bench install package screenshots clean
 
 all: build
 
@@ -32,6 +34,21 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DDK_BUILD_TESTS=OFF -DDK_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash bench/run.sh $(BENCH_DIR)
+
+# The program, its desktop entry, icon and AppStream metainfo under $(PREFIX).
+install: build
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+# A Debian package (build/release/dovuzi-kestrin_<version>_<arch>.deb) that installs under /usr;
+# install it with `apt-get install ./build/release/dovuzi-kestrin_*.deb`.
+package: build
+	cd $(RELEASE_DIR) && cpack -G DEB
+	@ls $(RELEASE_DIR)/*.deb
+
+# Pictures of every window of the real program, for the README.
+screenshots: build
+	@bash scripts/install-deps.sh screenshots
+	bash scripts/screenshots.sh $(RELEASE_DIR)/app/dovuzi-kestrin docs/screenshots
 
 clean:
 	rm -rf build

@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(appTitle());
-    QApplication::setDesktopFileName(QStringLiteral("dovuzi-kestrin"));
+    QApplication::setDesktopFileName(QStringLiteral(DK_APP_ID));
     QApplication::setWindowIcon(appIcon());
     applyProgramFont();
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need, and only those
-# that are missing, so a second run costs nothing.
+# that are missing, so a second run costs nothing. With the argument "screenshots" it adds the
+# tools scripts/screenshots.sh drives the program with.
 set -euo pipefail
 
 packages=(
@@ -17,7 +18,13 @@ packages=(
     xvfb
     xauth
     fonts-dejavu-core
+    desktop-file-utils
+    appstream
+    dpkg-dev
 )
+if [ "${1:-}" = screenshots ]; then
+    packages+=(xdotool imagemagick x11-utils openbox)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

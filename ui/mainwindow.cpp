@@ -3,6 +3,7 @@
 #include "calc/damagecalculator.h"
 #include "calc/numbertext.h"
 #include "calc/typelist.h"
+#include "ui/accesskeyguard.h"
 #include "ui/appicon.h"
 #include "ui/apptitle.h"
 #include "ui/attackselection.h"
@@ -57,6 +58,34 @@ QString damageErrorMessage(DamageError error)
         break;
     }
     return QString();
+}
+
+// Screen readers announce a field by its caption: a label that names one field is that
+// field's buddy; a list under a caption it shares with its neighbour, and the notes box,
+// whose caption sits in another frame, get a name of their own.
+void nameInputs(QWidget* client)
+{
+    const struct {
+        const char* label;
+        const char* field;
+    } buddies[] = { { "Label1", "attack" }, { "Label4", "level" }, { "Label", "basepower" },
+        { "Label14", "c1" }, { "Label5", "attack1" }, { "label0012243", "damagedealt" },
+        { "Label13", "critical" }, { "Label16", "poison" }, { "Label6", "defense" },
+        { "Label15", "DHP" }, { "Label9", "succ" } };
+    for (const auto& pair : buddies) {
+        client->findChild<QLabel*>(QLatin1String(pair.label))
+            ->setBuddy(client->findChild<QWidget*>(QLatin1String(pair.field)));
+    }
+
+    const struct {
+        const char* field;
+        const char* name;
+    } names[] = { { "poke1", "Attacking Pokémon Type 1" }, { "poke12", "Attacking Pokémon Type 2" },
+        { "poke2", "Defending Pokémon Type 1" }, { "poke22", "Defending Pokémon Type 2" },
+        { "Text1", "Notes" } };
+    for (const auto& named : names)
+        client->findChild<QWidget*>(QLatin1String(named.field))
+            ->setAccessibleName(QString::fromUtf8(named.name));
 }
 
 } // namespace
@@ -119,6 +148,7 @@ MainWindow::MainWindow(const UiContext& context, WindowDirectory& windows)
 
     buildMenus();
     setTabOrder();
+    nameInputs(client);
 
     // The menu bar sits above the client area, so the window grows by its height.
     const int menuHeight = menuBar()->sizeHint().height();
@@ -315,6 +345,7 @@ void MainWindow::buildMenus()
         [this] { DamageClipboard::copy(m_poison); });
 
     MenuShortcutPriority::install(this);
+    AccessKeyGuard::install(this);
 }
 
 void MainWindow::setTabOrder()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class WindowDirectory;
+
+// Opens the program's windows one menu entry at a time, for tests that hold every window to
+// the same rule: a window is covered as soon as the directory can show it.
+namespace EveryWindow {
+
+struct Opener {
+    QString tag;
+    std::function<void(WindowDirectory&)> open;
+};
+
+// One entry per way the program opens windows; "rosters" opens both trainer windows.
+QList<Opener> openers();
+
+// The visible top-level windows, popups left out.
+QList<QWidget*> openWindows();
+
+// Runs visit once with every page of every stacked widget of the window (tab pages included)
+// shown in turn, or once if the window has none. Leaves each stack on the page it was on.
+void forEachPage(QWidget* window, const std::function<void()>& visit);
+
+// "window/control", naming a control in a failure message.
+QString path(const QWidget* widget);
+
+} // namespace EveryWindow
