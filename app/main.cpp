@@ -11,6 +11,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The window directory ends the program when its last window is gone.
+    QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(appTitle());
     QApplication::setDesktopFileName(QStringLiteral(DK_APP_ID));
     QApplication::setWindowIcon(appIcon());

@@ -555,9 +555,17 @@ void TestMainWindow::windowsStaySingle()
         QVERIFY(!m_fixture->directory.find(name)->parentWidget());
     }
 
-    // Closing the main window leaves the others open.
+    // Closing the main window leaves the others open; the program ends with the last one.
     m_window->close();
     QVERIFY(m_fixture->directory.find("Acc")->isVisible());
+    for (const char* name : { "Tab1", "Tab2", "Acc", "CH" }) {
+        m_fixture->directory.find(name)->close();
+        QTest::qWait(0);
+        QCOMPARE(m_fixture->exitCount, 0);
+    }
+    m_fixture->directory.find("Form1")->close();
+    QTRY_COMPARE(m_fixture->exitCount, 1);
+    QVERIFY(!m_fixture->directory.find("FrmDamage"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -14,6 +14,7 @@ WindowDirectory::WindowDirectory(UiContext context, std::function<void()> exitPr
 
 WindowDirectory::~WindowDirectory()
 {
+    m_destroying = true;
     for (const auto& window : std::as_const(m_windows))
         delete window.data();
 }
@@ -24,6 +25,8 @@ QWidget* WindowDirectory::show(const QString& objectName, const std::function<QW
     if (!slot) {
         slot = create();
         slot->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(
+            slot, &QObject::destroyed, slot, [this](QObject* window) { windowGone(window); });
         slot->show();
         return slot;
     }
@@ -65,11 +68,26 @@ RandomizerWindow* WindowDirectory::showRandomizer()
         show(QStringLiteral("Form1"), [this] { return new RandomizerWindow(m_context); }));
 }
 
+void WindowDirectory::windowGone(QObject* window)
+{
+    // Qt's own last-window rule ignores tool windows such as the roster and randomizer, which
+    // would end the program while they are still open; the directory decides instead.
+    if (m_destroying)
+        return;
+    for (const auto& open : std::as_const(m_windows)) {
+        if (open && open != window)
+            return;
+    }
+    exitProgram();
+}
+
 void WindowDirectory::exitProgram()
 {
     // Exit may come from a handler of one of these windows, so they go once it has returned.
     for (const auto& window : std::as_const(m_windows)) {
         if (window) {
+            // Going this way is not a user closing the last window.
+            QObject::disconnect(window, &QObject::destroyed, window, nullptr);
             window->hide();
             window->deleteLater();
         }

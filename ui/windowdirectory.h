@@ -17,7 +17,8 @@ class RandomizerWindow;
 
 // Knows every window of the program and keeps each to at most one instance. Showing a window
 // that is open raises it with what it holds; one that is not open is created afresh, which
-// runs its load. Windows are independent top-levels, deleted when closed.
+// runs its load. Windows are independent top-levels, deleted when closed, and the program ends
+// when the last of them is gone.
 class WindowDirectory {
 public:
     WindowDirectory(UiContext context, std::function<void()> exitProgram);
@@ -43,8 +44,10 @@ public:
 
 private:
     QWidget* show(const QString& objectName, const std::function<QWidget*()>& create);
+    void windowGone(QObject* window);
 
     UiContext m_context;
     std::function<void()> m_exitProgram;
     QHash<QString, QPointer<QWidget>> m_windows;
+    bool m_destroying = false;
 };
