@@ -4,8 +4,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 TEST_DIR := build/sanitize
 BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps run build test format-check bench clean
+.PHONY: all deps run build test format-check bench fuzz clean
 
 all: build
 
@@ -32,6 +34,15 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DDK_BUILD_TESTS=OFF -DDK_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash bench/run.sh $(BENCH_DIR)
+
+# libFuzzer needs clang; the inputs it finds collect in $(FUZZ_DIR)/corpus, the committed seeds
+# in fuzz/corpus stay as they are.
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDK_BUILD_TESTS=ON -DDK_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target dk_fuzz
+	mkdir -p $(FUZZ_DIR)/corpus
+	./$(FUZZ_DIR)/fuzz/dk_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -dict=fuzz/text.dict $(FUZZ_DIR)/corpus fuzz/corpus
 
 clean:
 	rm -rf build

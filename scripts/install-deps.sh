@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need, and only those
-# that are missing, so a second run costs nothing.
+# that are missing, so a second run costs nothing. `install-deps.sh fuzz` adds what `make fuzz`
+# needs on top.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,10 @@ packages=(
     xauth
     fonts-dejavu-core
 )
+
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do
