@@ -471,6 +471,7 @@ private:
     QString tickTimer(const QList<QWidget*>& windows);
     QString closeWindow(const QList<QWidget*>& windows);
     QString openWindow();
+    QString fillWindow(const QList<QWidget*>& windows);
 
     Engine& m_engine;
     UiFixture& m_fixture;
@@ -692,6 +693,26 @@ QString Walk::closeWindow(const QList<QWidget*>& windows)
     return what;
 }
 
+// A user filling in a whole form: every text box of one window gets a number, then one of its
+// buttons is pressed. Random texts alone seldom make every input of a computation a number.
+QString Walk::fillWindow(const QList<QWidget*>& windows)
+{
+    if (windows.isEmpty())
+        return QString();
+    QWidget* window = pickOf(m_engine, windows);
+    const QList<QWidget*> fields = editableFields({ window });
+    for (QWidget* field : fields) {
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+            edit->selectAll();
+            edit->insert(randomNumber(m_engine));
+        }
+    }
+    const QList<QAbstractButton*> buttons = reachable<QAbstractButton>({ window });
+    if (!buttons.isEmpty())
+        pickOf(m_engine, buttons)->click();
+    return QStringLiteral("fill ") + window->objectName();
+}
+
 QString Walk::openWindow()
 {
     const auto all = openers();
@@ -723,6 +744,8 @@ QString Walk::step()
         what = tickTimer(windows);
     else if (roll < 93)
         what = closeWindow(windows);
+    else if (roll < 96)
+        what = fillWindow(windows);
     else
         what = openWindow();
     return what.isEmpty() ? openWindow() : what;
