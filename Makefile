@@ -4,10 +4,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 TEST_DIR := build/sanitize
 BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 # Where `make install` puts the program; DESTDIR=... stages it elsewhere.
 PREFIX ?= /usr/local
 
-.PHONY: all deps run build test format-check bench install package screenshots clean
+.PHONY: all deps run build test format-check bench fuzz install package screenshots clean
 
 all: build
 
@@ -49,6 +51,15 @@ package: build
 screenshots: build
 	@bash scripts/install-deps.sh screenshots
 	bash scripts/screenshots.sh $(RELEASE_DIR)/app/dovuzi-kestrin docs/screenshots
+
+# libFuzzer needs clang; the inputs it finds collect in $(FUZZ_DIR)/corpus, the committed seeds
+# in fuzz/corpus stay as they are.
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDK_BUILD_TESTS=ON -DDK_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target dk_fuzz
+	mkdir -p $(FUZZ_DIR)/corpus
+	./$(FUZZ_DIR)/fuzz/dk_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -dict=fuzz/text.dict $(FUZZ_DIR)/corpus fuzz/corpus
 
 clean:
 	rm -rf build

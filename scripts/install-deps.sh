@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need, and only those
 # that are missing, so a second run costs nothing. With the argument "screenshots" it adds the
-# tools scripts/screenshots.sh drives the program with.
+# tools scripts/screenshots.sh drives the program with; with "fuzz", what `make fuzz` needs.
 set -euo pipefail
 
 packages=(
@@ -24,6 +24,10 @@ packages=(
 )
 if [ "${1:-}" = screenshots ]; then
     packages+=(xdotool imagemagick x11-utils openbox)
+fi
+
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

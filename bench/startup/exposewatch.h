@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Calls back once a named top-level widget is on screen: after its first expose has been
+// handled, which paints it and hands the picture to the window system.
+class ExposeWatch : public QObject {
+    Q_OBJECT
+public:
+    ExposeWatch();
+
+    void watch(const QString& objectName, std::function<void(QWidget*)> shown);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHash<QString, std::function<void(QWidget*)>> m_waiting;
+    bool m_delivering = false;
+};
+
+// Nanoseconds on the system's monotonic clock, comparable between processes.
+qint64 monotonicNanoseconds();
+
+// The process's peak and current resident memory in KiB, from /proc/self/status.
+qint64 peakResidentKiB();
+qint64 residentKiB();

@@ -1,0 +1,93 @@
+// The program's own start-up, built from the same objects as its main(), with stamps taken
+// when the splash is on screen, when a click on it has brought the main window on screen, and
+// when every other window has been opened on top. It prints the stamps and its peak memory
+// as key=value pairs for bench_startup.
+
+#include "app/splashwindow.h"
+#include "bench/startup/exposewatch.h"
+#include "calc/fixedseedrandomsource.h"
+#include "ui/appicon.h"
+#include "ui/apptitle.h"
+#include "ui/dialogmessageservice.h"
+#include "ui/programfont.h"
+#include "ui/windowdirectory.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(appTitle());
+    QApplication::setDesktopFileName(QStringLiteral("dovuzi-kestrin"));
+    QApplication::setWindowIcon(appIcon());
+    applyProgramFont();
+
+    FixedSeedRandomSource random;
+    DialogMessageService messages;
+    WindowDirectory windows(UiContext { random, messages }, [] { QCoreApplication::exit(0); });
+
+    ExposeWatch watch;
+    qint64 splashShown = 0;
+    qint64 clicked = 0;
+    qint64 mainShown = 0;
+    QSize mainSize;
+
+    // The windows the main window's menu opens; Pokémon Tracking opens two.
+    const QStringList others { QStringLiteral("Tab1"), QStringLiteral("Tab2"),
+        QStringLiteral("Acc"), QStringLiteral("CH"), QStringLiteral("Form1") };
+    QSet<QString> pending(others.begin(), others.end());
+    const auto allShown = [&] {
+        std::printf("splash_ns=%lld clicked_ns=%lld main_ns=%lld all_ns=%lld hwm_kib=%lld "
+                    "rss_kib=%lld width=%d height=%d\n",
+            static_cast<long long>(splashShown), static_cast<long long>(clicked),
+            static_cast<long long>(mainShown), static_cast<long long>(monotonicNanoseconds()),
+            static_cast<long long>(peakResidentKiB()), static_cast<long long>(residentKiB()),
+            mainSize.width(), mainSize.height());
+        std::fflush(stdout);
+        windows.exitProgram();
+    };
+    for (const QString& name : others) {
+        watch.watch(name, [&, name](QWidget*) {
+            pending.remove(name);
+            if (pending.isEmpty())
+                allShown();
+        });
+    }
+
+    watch.watch(QStringLiteral("FrmDamage"), [&](QWidget* main) {
+        mainShown = monotonicNanoseconds();
+        mainSize = main->size();
+        windows.showRosters();
+        windows.showAccuracy();
+        windows.showCriticalHit();
+        windows.showRandomizer();
+    });
+
+    watch.watch(QStringLiteral("frmSplash"), [&](QWidget* splash) {
+        splashShown = monotonicNanoseconds();
+        // The click comes as the next event, once the splash's expose has been handled.
+        QTimer::singleShot(0, splash, [&, splash = QPointer<QWidget>(splash)] {
+            clicked = monotonicNanoseconds();
+            const QPointF where(10, 10);
+            QMouseEvent press(QEvent::MouseButtonPress, where, splash->mapToGlobal(where),
+                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(splash, &press);
+        });
+    });
+
+    // A window that never comes on screen must not hang the benchmark.
+    QTimer::singleShot(20000, [] {
+        std::fprintf(stderr, "a window was not shown within 20 s\n");
+        QCoreApplication::exit(1);
+    });
+
+    (new SplashWindow(windows))->show();
+    return QApplication::exec();
+}
