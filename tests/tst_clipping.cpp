@@ -115,11 +115,14 @@ QString lineEditProblem(const QLineEdit* edit, const QString& text)
     return problem(edit, text, needed, room);
 }
 
-QString buttonProblem(const QAbstractButton* button)
+// A button whose caption wraps says so the way QLabel does, by a true "wordWrap" property.
+bool wrapsCaption(const QWidget* widget) { return widget->property("wordWrap").toBool(); }
+
+QString buttonProblem(const QAbstractButton* button, const QString& text)
 {
     QStyleOptionButton option;
     option.initFrom(button);
-    option.text = button->text();
+    option.text = text;
     option.icon = button->icon();
     option.iconSize = button->iconSize();
 
@@ -143,10 +146,19 @@ QString buttonProblem(const QAbstractButton* button)
         room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
 
     const QFontMetricsF metrics(button->font(), button);
-    QSizeF needed = metrics.size(Qt::TextShowMnemonic, button->text());
+    QSizeF needed;
+    if (wrapsCaption(button)) {
+        // As many lines as the height holds; a word longer than the width still overflows.
+        needed = metrics
+                     .boundingRect(QRectF(0, 0, room.width(), 1e6),
+                         Qt::TextShowMnemonic | Qt::TextWordWrap, text)
+                     .size();
+    } else {
+        needed = metrics.size(Qt::TextShowMnemonic, text);
+    }
     if (!button->icon().isNull())
         needed.rwidth() += button->iconSize().width() + 4;
-    problems << problem(button, button->text(), needed, room.size());
+    problems << problem(button, text, needed, room.size());
     problems.removeAll(QString());
     return problems.join(QLatin1Char('\n'));
 }
@@ -266,7 +278,7 @@ QStringList visibleTextProblems(QWidget* window)
                 problems << labelProblem(label, label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (!button->text().isEmpty())
-                problems << buttonProblem(button);
+                problems << buttonProblem(button, button->text());
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             if (!box->title().isEmpty())
                 problems << groupBoxProblem(box);
