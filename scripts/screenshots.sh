@@ -36,12 +36,12 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
     done
 }
-trap 'cleanup; rm -f "${pids_files[@]}"' EXIT
+trap 'cleanup; rm -f "${temp_files[@]}"' EXIT
 
 # The windows have no maximize or minimize button, so the title bar shows none either: the
 # window's icon, its caption and the close button.
 config=$(mktemp)
-pids_files=("$config")
+temp_files=("$config")
 cat >"$config" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
