@@ -1,6 +1,8 @@
 #include "tests/support/everywindow.h"
 #include "tests/support/uifixture.h"
+#include "ui/tabcontainer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -55,6 +57,8 @@ class TestTabOrder : public QObject {
 private slots:
     void cycle_data();
     void cycle();
+    void arrowsMoveWithinGroup_data();
+    void arrowsMoveWithinGroup();
 };
 
 void TestTabOrder::cycle_data()
@@ -129,6 +133,57 @@ void TestTabOrder::cycle()
     }
     reached << focusedName();
     QCOMPARE(reached, order + QStringList { order.first() });
+}
+
+void TestTabOrder::arrowsMoveWithinGroup_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("randomizer, down to Y/N") << "randomizer"
+                                             << "Form1"
+                                             << "Option1" << int(Qt::Key_Down) << "Option2";
+    QTest::newRow("randomizer, up from Random Decimal")
+        << "randomizer"
+        << "Form1"
+        << "Option4" << int(Qt::Key_Up) << "Option3";
+    QTest::newRow("roster, right to the second tab")
+        << "rosters"
+        << "Tab1"
+        << "SSTab1_0" << int(Qt::Key_Right) << "SSTab1_1";
+    QTest::newRow("roster, down to the row below") << "rosters"
+                                                   << "Tab2"
+                                                   << "SSTab1_1" << int(Qt::Key_Down) << "SSTab1_4";
+}
+
+void TestTabOrder::arrowsMoveWithinGroup()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+
+    UiFixture fixture;
+    ::opener(opener).open(fixture.directory);
+    QWidget* shown = fixture.directory.find(window);
+    QVERIFY(shown);
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto* start = fixture.child<QAbstractButton>(shown, from);
+    start->click();
+    start->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(start, Qt::Key(key));
+
+    QCOMPARE(focusedName(), to);
+    // Moving within the group selects: the option, or the tab with its page.
+    QVERIFY(fixture.child<QAbstractButton>(shown, to)->isChecked());
+    if (auto* tabs = fixture.child<TabContainer>(shown, QStringLiteral("SSTab1")))
+        QCOMPARE(QStringLiteral("SSTab1_%1").arg(tabs->currentIndex()), to);
 }
 
 QTEST_MAIN(TestTabOrder)
