@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Takes a picture of every window of the real program, as a user opens them: under a virtual
-# X display with a window manager, it clicks the splash away and presses the menu shortcuts of
-# the main window, then saves each window with its frame as OUTDIR/<window>.png.
+# X display with a window manager, it saves the splash, clicks it away, types a worked example
+# into the main window and presses the menu shortcuts of the main window; each window gets
+# a little typical input and is saved with its frame as OUTDIR/<window>.png.
 #
 #   scripts/screenshots.sh PROGRAM OUTDIR [WINDOW...]
 #
 # WINDOW is any of main, rosters (trainer-1.png and trainer-2.png), accuracy, critical-hit and
-# randomizer; all of them when none is given. Needs xvfb-run, xdotool, ImageMagick's import
+# randomizer; all of them when none is given. The splash (splash.png) is always saved. Needs xvfb-run, xdotool, ImageMagick's import
 # and openbox (scripts/install-deps.sh screenshots installs them).
 set -euo pipefail
 
@@ -35,9 +36,19 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
     done
 }
-trap cleanup EXIT
+trap 'cleanup; rm -f "${temp_files[@]}"' EXIT
 
-openbox >/dev/null 2>&1 &
+# The windows have no maximize or minimize button, so the title bar shows none either: the
+# window's icon, its caption and the close button.
+config=$(mktemp)
+temp_files=("$config")
+cat >"$config" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><titleLayout>NLC</titleLayout></theme>
+</openbox_config>
+XML
+openbox --config-file "$config" >/dev/null 2>&1 &
 pids+=($!)
 # The window manager owns the screen once it has set its supporting-window property.
 for _ in $(seq 50); do
@@ -73,6 +84,8 @@ wait_for_new_windows() {
 capture() {
     local window=$1 file=$2
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowraise "$window"
+    # Out of the picture.
+    xdotool mousemove 1900 1150
     # Let the window repaint after coming to the front.
     sleep 0.5
     import -window "$window" -frame "$file"
@@ -83,30 +96,147 @@ slug() {
     tr '[:upper:] ' '[:lower:]-' <<<"$1"
 }
 
+# Twips, the unit of the windows' layouts, to pixels at 96 dpi.
+px() {
+    echo $(($1 / 15))
+}
+
+# Clicks a window's control by its place in twips, a few pixels inside its top left corner.
+click_at() {
+    local window=$1 left=$2 top=$3
+    xdotool mousemove --window "$window" $(($(px "$left") + 6)) $(($(px "$top") + 6)) click 1
+    sleep 0.1
+}
+
+# Types into the control that has the focus, over whatever it shows. (Ctrl+A would open the
+# accuracy finder from the main window.)
+type_text() {
+    xdotool key End shift+Home
+    xdotool type --delay 20 "$1"
+}
+
 splash=$(wait_for_new_windows "" 1 | head -n 1)
+# The splash stays up for three and a half seconds unless clicked.
+import -window "$splash" -frame "$outdir/splash.png"
+echo "saved $outdir/splash.png"
 before=$(visible_windows)
 xdotool mousemove --window "$splash" 50 50 click 1
 main=$(wait_for_new_windows "$before" 1 | head -n 1)
 sleep 0.5
 
-# Opens the windows of one menu shortcut from the main window and saves each of them.
+# The worked example: attack 100, level 50, base damage 80, defense 100, defender's HP 100, in
+# the window's tab order (attack, two types, level, base damage, attack type, Work, which is
+# still disabled, defense, two types, attack list, HP), then Work with its access key and a
+# roll of the status changer. An Electric attacker with a Normal attack against a defender of
+# no given type: neither the same-type bonus nor the type chart changes the damage. The credits
+# show their first line after three seconds.
+fill_main() {
+    xdotool windowactivate --sync "$main"
+    xdotool type --delay 20 100
+    xdotool key Tab
+    type_text Electric
+    xdotool key Tab Tab
+    xdotool type --delay 20 50
+    xdotool key Tab
+    xdotool type --delay 20 80
+    xdotool key Tab
+    type_text Normal
+    xdotool key Tab
+    xdotool type --delay 20 100
+    xdotool key Tab Tab Tab Tab
+    xdotool type --delay 20 100
+    xdotool key alt+w
+    xdotool key Tab
+    xdotool key Tab
+    xdotool type --delay 20 30
+    xdotool key Tab space
+    sleep 3.5
+}
+
+# Trainer 1 gets its first Pokémon, made the active one.
+fill_roster() {
+    local window=$1
+    xdotool windowactivate --sync "$window"
+    click_at "$window" 1800 720
+    type_text Pikachu
+    click_at "$window" 1800 1080
+    type_text Sparky
+    click_at "$window" 1800 1800
+    type_text 35
+    click_at "$window" 2520 1800
+    type_text 35
+    click_at "$window" 1800 2160
+    type_text 55
+    click_at "$window" 1800 3600
+    type_text 90
+    click_at "$window" 240 3960
+    type_text Thundershock
+    click_at "$window" 1800 3960
+    type_text 30
+    click_at "$window" 2520 3960
+    type_text 30
+    click_at "$window" 840 5400
+    type_text Electric
+    click_at "$window" 3120 1440
+}
+
+# Blizzard with one accuracy decreaser in play, then Work.
+fill_accuracy() {
+    local window=$1
+    xdotool windowactivate --sync "$window"
+    click_at "$window" 360 360
+    type_text Blizzard
+    click_at "$window" 1680 2280
+    click_at "$window" 2880 1800
+}
+
+# Pikachu's base critical value, then one attack.
+fill_critical_hit() {
+    local window=$1
+    xdotool windowactivate --sync "$window"
+    click_at "$window" 0 0
+    type_text Pikachu
+    click_at "$window" 360 720
+}
+
+# A number from 1 to 6.
+fill_randomizer() {
+    local window=$1
+    xdotool windowactivate --sync "$window"
+    click_at "$window" 120 240
+    type_text 1
+    click_at "$window" 960 240
+    type_text 6
+    click_at "$window" 1440 0
+    click_at "$window" 120 1560
+}
+
+# Opens the windows of one menu shortcut from the main window, gives each the input its fill
+# function types (if any) and saves it, named after the window's caption unless a name is given.
 open_and_capture() {
-    local keys=$1 count=$2 name=$3 before window
+    local keys=$1 count=$2 name=$3 before window file
     before=$(visible_windows)
     xdotool windowactivate --sync "$main"
     xdotool key "$keys"
     for window in $(wait_for_new_windows "$before" "$count"); do
-        if [ -n "$name" ]; then
-            capture "$window" "$outdir/$name.png"
-        else
-            capture "$window" "$outdir/$(slug "$(xdotool getwindowname "$window")").png"
+        file=${name:-$(slug "$(xdotool getwindowname "$window")")}
+        if declare -F "fill_${file//-/_}" >/dev/null; then
+            "fill_${file//-/_}" "$window"
         fi
+        capture "$window" "$outdir/$file.png"
     done
+}
+
+fill_trainer_1() {
+    fill_roster "$1"
 }
 
 for window in "${windows[@]}"; do
     case "$window" in
-    main) capture "$main" "$outdir/main.png" ;;
+    main)
+        fill_main
+        capture "$main" "$outdir/main.png"
+        ;;
     rosters) open_and_capture ctrl+t 2 "" ;;
     accuracy) open_and_capture ctrl+a 1 accuracy ;;
     critical-hit) open_and_capture ctrl+h 1 critical-hit ;;

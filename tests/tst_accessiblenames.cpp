@@ -77,6 +77,8 @@ private slots:
     void everyInputIsNamed();
     void mainWindowNames_data();
     void mainWindowNames();
+    void otherWindowNames_data();
+    void otherWindowNames();
 };
 
 void TestAccessibleNames::everyInputIsNamed_data()
@@ -136,6 +138,120 @@ void TestAccessibleNames::mainWindowNames()
     UiFixture fixture;
     QWidget* window = fixture.directory.showMain();
     auto* widget = fixture.child<QWidget>(window, control);
+    QVERIFY(widget);
+    QCOMPARE(spokenName(widget), name);
+}
+
+void TestAccessibleNames::otherWindowNames_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    // The roster's fields say which tab they are on. Its arrays are indexed by tab except on
+    // the first two tabs, where all but the species and status arrays swap.
+    QTest::newRow("roster species, first tab") << "rosters"
+                                               << "Tab1"
+                                               << "Text5_0"
+                                               << "Pokémon 1 Pokémon Species";
+    QTest::newRow("roster attack, first tab") << "rosters"
+                                              << "Tab1"
+                                              << "Text6_1"
+                                              << "Pokémon 1 Attack";
+    QTest::newRow("roster attack, second tab") << "rosters"
+                                               << "Tab2"
+                                               << "Text6_0"
+                                               << "Pokémon 2 Attack";
+    QTest::newRow("roster nickname, second tab") << "rosters"
+                                                 << "Tab1"
+                                                 << "Text2"
+                                                 << "Pokémon 2 Pokémon Nickname";
+    QTest::newRow("roster status list, sixth tab") << "rosters"
+                                                   << "Tab2"
+                                                   << "Combo1_5"
+                                                   << "Pokémon 6 Status Changes";
+    QTest::newRow("roster maximum HP") << "rosters"
+                                       << "Tab1"
+                                       << "Text12_3"
+                                       << "Pokémon 4 HP maximum";
+    QTest::newRow("roster first move") << "rosters"
+                                       << "Tab1"
+                                       << "Text13_2"
+                                       << "Pokémon 3 Attack1";
+    QTest::newRow("roster PP of the third move") << "rosters"
+                                                 << "Tab1"
+                                                 << "Text20_4"
+                                                 << "Pokémon 5 Attack3 PP";
+    QTest::newRow("roster maximum PP of the fourth move") << "rosters"
+                                                          << "Tab2"
+                                                          << "Text24_5"
+                                                          << "Pokémon 6 Attack4 PP maximum";
+    QTest::newRow("roster level") << "rosters"
+                                  << "Tab1"
+                                  << "Text31"
+                                  << "Pokémon 1 Level";
+    QTest::newRow("roster active button") << "rosters"
+                                          << "Tab1"
+                                          << "Option1_0"
+                                          << "Pokémon 2 Active";
+    QTest::newRow("roster notes") << "rosters"
+                                  << "Tab2"
+                                  << "Text27_2"
+                                  << "Pokémon 3 Miscellaneous";
+    QTest::newRow("trainer name") << "rosters"
+                                  << "Tab1"
+                                  << "Text3_1"
+                                  << "Trainer Name";
+    QTest::newRow("accuracy move list") << "accuracy"
+                                        << "Acc"
+                                        << "Moves"
+                                        << "Move";
+    QTest::newRow("accuracy count beside its question")
+        << "accuracy"
+        << "Acc"
+        << "evadecount"
+        << "How many evade increasers in play? (Max 6)";
+    QTest::newRow("accuracy step button") << "accuracy"
+                                          << "Acc"
+                                          << "minusaccur"
+                                          << "One accuracy decreaser less";
+    QTest::newRow("accuracy chance") << "accuracy"
+                                     << "Acc"
+                                     << "Chance"
+                                     << "Chance of move hitting...";
+    QTest::newRow("critical hit species") << "critical hit"
+                                          << "CH"
+                                          << "poke"
+                                          << "Pokémon";
+    QTest::newRow("critical hit value") << "critical hit"
+                                        << "CH"
+                                        << "bc"
+                                        << "Base Critical";
+    QTest::newRow("randomizer low end") << "randomizer"
+                                        << "Form1"
+                                        << "Text1"
+                                        << "From";
+    QTest::newRow("randomizer result") << "randomizer"
+                                       << "Form1"
+                                       << "Text3"
+                                       << "Result:";
+}
+
+void TestAccessibleNames::otherWindowNames()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    UiFixture fixture;
+    for (const EveryWindow::Opener& candidate : EveryWindow::openers()) {
+        if (candidate.tag == opener)
+            candidate.open(fixture.directory);
+    }
+    QWidget* shown = fixture.directory.find(window);
+    QVERIFY(shown);
+    auto* widget = fixture.child<QWidget>(shown, control);
     QVERIFY(widget);
     QCOMPARE(spokenName(widget), name);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/everywindow.h"
 #include "tests/support/uifixture.h"
+#include "ui/creditlines.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractButton>
@@ -115,11 +116,14 @@ QString lineEditProblem(const QLineEdit* edit, const QString& text)
     return problem(edit, text, needed, room);
 }
 
-QString buttonProblem(const QAbstractButton* button)
+// A button whose caption wraps says so the way QLabel does, by a true "wordWrap" property.
+bool wrapsCaption(const QWidget* widget) { return widget->property("wordWrap").toBool(); }
+
+QString buttonProblem(const QAbstractButton* button, const QString& text)
 {
     QStyleOptionButton option;
     option.initFrom(button);
-    option.text = button->text();
+    option.text = text;
     option.icon = button->icon();
     option.iconSize = button->iconSize();
 
@@ -143,10 +147,19 @@ QString buttonProblem(const QAbstractButton* button)
         room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
 
     const QFontMetricsF metrics(button->font(), button);
-    QSizeF needed = metrics.size(Qt::TextShowMnemonic, button->text());
+    QSizeF needed;
+    if (wrapsCaption(button)) {
+        // As many lines as the height holds; a word longer than the width still overflows.
+        needed = metrics
+                     .boundingRect(QRectF(0, 0, room.width(), 1e6),
+                         Qt::TextShowMnemonic | Qt::TextWordWrap, text)
+                     .size();
+    } else {
+        needed = metrics.size(Qt::TextShowMnemonic, text);
+    }
     if (!button->icon().isNull())
         needed.rwidth() += button->iconSize().width() + 4;
-    problems << problem(button, button->text(), needed, room.size());
+    problems << problem(button, text, needed, room.size());
     problems.removeAll(QString());
     return problems.join(QLatin1Char('\n'));
 }
@@ -266,7 +279,7 @@ QStringList visibleTextProblems(QWidget* window)
                 problems << labelProblem(label, label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (!button->text().isEmpty())
-                problems << buttonProblem(button);
+                problems << buttonProblem(button, button->text());
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             if (!box->title().isEmpty())
                 problems << groupBoxProblem(box);
@@ -283,6 +296,31 @@ QStringList visibleTextProblems(QWidget* window)
     return problems;
 }
 
+// The text as the control would show it in place of what it shows now.
+QString textProblem(const QWidget* widget, const QString& text)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return lineEditProblem(edit, text);
+    if (auto* list = qobject_cast<const QComboBox*>(widget); list && list->isEditable())
+        return lineEditProblem(list->lineEdit(), text);
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return labelProblem(label, text);
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return buttonProblem(button, text);
+    return QStringLiteral("%1: cannot measure a %2")
+        .arg(EveryWindow::path(widget), QString::fromLatin1(widget->metaObject()->className()));
+}
+
+// Opens the windows of the opener with that tag and returns the one with that name.
+QWidget* openWindow(UiFixture& fixture, const QString& opener, const QString& window)
+{
+    for (const EveryWindow::Opener& candidate : EveryWindow::openers()) {
+        if (candidate.tag == opener)
+            candidate.open(fixture.directory);
+    }
+    return fixture.directory.find(window);
+}
+
 } // namespace
 
 class TestClipping : public QObject {
@@ -292,6 +330,10 @@ private slots:
     void everyWindow();
     void mainWindowResults_data();
     void mainWindowResults();
+    void shownTexts_data();
+    void shownTexts();
+    void listEntries_data();
+    void listEntries();
 };
 
 void TestClipping::everyWindow_data()
@@ -364,6 +406,119 @@ void TestClipping::mainWindowResults()
     else
         QFAIL("not a text box or a label");
     QVERIFY2(found.isEmpty(), qPrintable(found));
+}
+
+void TestClipping::shownTexts_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+
+    // Texts the windows write while they run, in place of their first ones. The notes boxes
+    // scroll, so they are left out.
+    const auto add
+        = [](const char* opener, const char* window, const char* control, const QString& text) {
+              QTest::addRow("%s/%s shows \"%s\"", window, control, qPrintable(text.left(40)))
+                  << QString::fromLatin1(opener) << QString::fromLatin1(window)
+                  << QString::fromLatin1(control) << text;
+          };
+    for (const QStringView line : CreditLines::lines)
+        add("main", "FrmDamage", "Label10", line.toString());
+    add("main", "FrmDamage", "c1", QStringLiteral("Select Attack (optional)"));
+
+    for (const char* text : { "HIT", "MISS" })
+        add("accuracy", "Acc", "HM", QString::fromLatin1(text));
+    add("accuracy", "Acc", "e", QStringLiteral("BULLSEYE"));
+    // The longest chances the tables give have ten characters.
+    for (const char* text : { "23.0066785", "26.5171056", "67.1304", "0.5" })
+        add("accuracy", "Acc", "Chance", QString::fromLatin1(text));
+    for (const char* text : { "0.1", "99.6", "29.7" })
+        add("accuracy", "Acc", "basement", QString::fromLatin1(text));
+
+    for (const char* text : { "Critical Hit!", "Normal Damage." })
+        add("critical hit", "CH", "Text2", QString::fromLatin1(text));
+    for (const char* text : { "12", "37", "88" })
+        add("critical hit", "CH", "bc", QString::fromLatin1(text));
+
+    // A draw shows up to seven significant digits; the smallest ones in exponent form.
+    for (const char* text :
+        { "Yes", "No", "True", "False", "0.8888888", "0.0008888888", "8.888888e-05" })
+        add("randomizer", "Form1", "Text3", QString::fromLatin1(text));
+    add("randomizer", "Form1", "Text2", QStringLiteral("0"));
+
+    // A nickname has up to ten letters; it becomes the tab's caption and the active marker.
+    for (const char* window : { "Tab1", "Tab2" }) {
+        for (const char* nickname : { "Charmander", "Kangaskhan", "Weepinbell" }) {
+            add("rosters", window, "SSTab1_0", QString::fromLatin1(nickname));
+            add("rosters", window, "SSTab1_5", QString::fromLatin1(nickname));
+            add("rosters", window, "Label1", QStringLiteral("Active: ") + QLatin1String(nickname));
+        }
+        add("rosters", window, "Label1", QStringLiteral("Active: None"));
+    }
+}
+
+void TestClipping::shownTexts()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    UiFixture fixture;
+    QWidget* shown = openWindow(fixture, opener, window);
+    QVERIFY(shown);
+    const QWidget* widget = fixture.child<QWidget>(shown, control);
+    QVERIFY(widget);
+
+    const QString found = textProblem(widget, text);
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+}
+
+void TestClipping::listEntries_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("main window's attack list") << "main"
+                                               << "FrmDamage"
+                                               << "c1";
+    for (const char* list : { "poke1", "poke12", "attack1", "poke2", "poke22" })
+        QTest::addRow("main window's type list %s", list)
+            << "main"
+            << "FrmDamage" << QString::fromLatin1(list);
+    QTest::newRow("accuracy finder's moves") << "accuracy"
+                                             << "Acc"
+                                             << "Moves";
+    QTest::newRow("critical hit finder's species") << "critical hit"
+                                                   << "CH"
+                                                   << "poke";
+    QTest::newRow("roster's status list") << "rosters"
+                                          << "Tab1"
+                                          << "Combo1_0";
+}
+
+void TestClipping::listEntries()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    UiFixture fixture;
+    QWidget* shown = openWindow(fixture, opener, window);
+    QVERIFY(shown);
+    const auto* entries = fixture.child<QComboBox>(shown, list);
+    QVERIFY(entries);
+    QVERIFY(entries->count() > 0);
+
+    // A pick shows the entry in the list's own field.
+    QStringList problems;
+    for (int index = 0; index < entries->count(); ++index)
+        problems << textProblem(entries, entries->itemText(index));
+    problems.removeAll(QString());
+    for (const QString& line : std::as_const(problems))
+        qWarning().noquote() << line;
+    QVERIFY2(problems.isEmpty(),
+        qPrintable(QStringLiteral("%1 entries are cut off, listed above").arg(problems.size())));
 }
 
 QTEST_MAIN(TestClipping)

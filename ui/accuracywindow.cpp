@@ -109,11 +109,12 @@ void AccuracyWindow::buildInputFrames()
 
     QGroupBox* accuracyFrame
         = addFrame(outer, "accuracyFrame", QString(), twipsRect(0, 1800, 2775, 1215));
-    addLabel(accuracyFrame, "accuracyCaption", QStringLiteral("Accuracy  changer"),
-        twipsRect(120, 120, 1455, 255));
+    QLabel* accuracyCaption = addLabel(accuracyFrame, "accuracyCaption",
+        QStringLiteral("Accuracy  changer"), twipsRect(120, 120, 1455, 255));
     m_accuracy
         = addField(accuracyFrame, "accuracy", QStringLiteral("1"), twipsRect(1680, 120, 975, 285));
-    addLabel(accuracyFrame, "accurcountCaption",
+    accuracyCaption->setBuddy(m_accuracy);
+    QLabel* accurcountCaption = addLabel(accuracyFrame, "accurcountCaption",
         QStringLiteral("How many accuracy decreasers in play? (Max. 6)"),
         twipsRect(120, 480, 1455, 615));
     m_plusaccur = addButton(
@@ -122,13 +123,15 @@ void AccuracyWindow::buildInputFrames()
         accuracyFrame, "minusaccur", QStringLiteral("-"), twipsRect(2160, 480, 495, 255));
     m_accurcount = addField(
         accuracyFrame, "accurcount", QStringLiteral("0"), twipsRect(1680, 840, 975, 285));
+    accurcountCaption->setBuddy(m_accurcount);
 
     QGroupBox* evadeFrame
         = addFrame(outer, "evadeFrame", QString(), twipsRect(0, 3000, 2775, 1215));
-    addLabel(evadeFrame, "evadeCaption", QStringLiteral("Evade changer"),
+    QLabel* evadeCaption = addLabel(evadeFrame, "evadeCaption", QStringLiteral("Evade changer"),
         twipsRect(120, 120, 1215, 255));
     m_evade = addField(evadeFrame, "evade", QStringLiteral("1"), twipsRect(1680, 120, 975, 285));
-    addLabel(evadeFrame, "evadecountCaption",
+    evadeCaption->setBuddy(m_evade);
+    QLabel* evadecountCaption = addLabel(evadeFrame, "evadecountCaption",
         QStringLiteral("How many evade increasers in play? (Max 6)"),
         twipsRect(120, 480, 1335, 615));
     m_plusevade
@@ -137,6 +140,7 @@ void AccuracyWindow::buildInputFrames()
         = addButton(evadeFrame, "minusevade", QStringLiteral("-"), twipsRect(2160, 480, 495, 255));
     m_evadecount
         = addField(evadeFrame, "evadecount", QStringLiteral("0"), twipsRect(1680, 840, 975, 285));
+    evadecountCaption->setBuddy(m_evadecount);
 
     QGroupBox* move
         = addFrame(this, "moveFrame", QStringLiteral("Input"), twipsRect(0, 0, 2775, 1815));
@@ -144,10 +148,19 @@ void AccuracyWindow::buildInputFrames()
     m_Moves->setObjectName(QStringLiteral("Moves"));
     m_Moves->setGeometry(twipsRect(360, 360, 2055, 315));
     EditableList::prepare(m_Moves);
+    // The list's only caption is its prompt, which picking or typing replaces.
+    m_Moves->setAccessibleName(QStringLiteral("Move"));
     m_basement = addField(move, "basement", QStringLiteral("99.6"), twipsRect(840, 720, 1095, 285));
     addLabel(move, "basementCaption",
         QStringLiteral("Base accuracy (it is not suggested you change this  yourself!)"),
-        twipsRect(360, 1080, 2055, 615));
+        twipsRect(360, 1080, 2055, 615))
+        ->setBuddy(m_basement);
+
+    // A screen reader would read "+" and "-" out as bare signs.
+    m_plusaccur->setAccessibleName(QStringLiteral("One more accuracy decreaser"));
+    m_minusaccur->setAccessibleName(QStringLiteral("One accuracy decreaser less"));
+    m_plusevade->setAccessibleName(QStringLiteral("One more evade increaser"));
+    m_minusevade->setAccessibleName(QStringLiteral("One evade increaser less"));
 
     for (QLineEdit* field : { m_accuracy, m_accurcount, m_evade, m_evadecount })
         field->setReadOnly(true);
@@ -157,9 +170,10 @@ void AccuracyWindow::buildOutputFrame()
 {
     QGroupBox* frame
         = addFrame(this, "outputFrame", QStringLiteral("Output"), twipsRect(2760, 0, 2415, 1695));
-    addLabel(frame, "ChanceCaption", QStringLiteral("Chance of move hitting..."),
-        twipsRect(240, 240, 1935, 375));
+    QLabel* chanceCaption = addLabel(frame, "ChanceCaption",
+        QStringLiteral("Chance of move hitting..."), twipsRect(240, 240, 1935, 375));
     m_Chance = addField(frame, "Chance", QString(), twipsRect(600, 600, 1095, 285));
+    chanceCaption->setBuddy(m_Chance);
     m_Chance->setReadOnly(true);
     addLabel(frame, "HMCaption", QStringLiteral("The move missed, or hit?"),
         twipsRect(240, 1080, 1935, 255));

@@ -52,8 +52,12 @@ CriticalHitWindow::CriticalHitWindow(const UiContext& context)
     m_poke->setObjectName(QStringLiteral("poke"));
     m_poke->setGeometry(twipsRect(0, 0, 1935, 315));
     EditableList::prepare(m_poke);
+    // The window has no labels: the list's prompt and the first text of bc are the captions
+    // the user sees, and typing or a result replaces them.
+    m_poke->setAccessibleName(QStringLiteral("Pokémon"));
 
     m_bc = addTextBox("bc", QStringLiteral("Base Critical"), twipsRect(0, 360, 1335, 285));
+    m_bc->setAccessibleName(QStringLiteral("Base Critical"));
 
     m_Command1 = new QPushButton(QStringLiteral("Attack!"), this);
     m_Command1->setObjectName(QStringLiteral("Command1"));
@@ -63,6 +67,7 @@ CriticalHitWindow::CriticalHitWindow(const UiContext& context)
     QFont outcomeFont = m_Text2->font();
     outcomeFont.setPointSizeF(outcomeFont.pointSizeF() * outcomeFontScale);
     m_Text2->setFont(outcomeFont);
+    m_Text2->setAccessibleName(QStringLiteral("Critical hit or normal damage"));
 
     m_Command2 = new QPushButton(QStringLiteral("Credits"), this);
     m_Command2->setObjectName(QStringLiteral("Command2"));

@@ -39,7 +39,12 @@ QString errorMessage(Randomizer::Error error)
 // of the layout needs: QRadioButton itself keeps its caption on one line and cuts it.
 class WrappingRadioButton final : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    WrappingRadioButton(const QString& caption, QWidget* parent)
+        : QRadioButton(caption, parent)
+    {
+        // Named as QLabel's property, so that whoever measures captions knows they wrap.
+        setProperty("wordWrap", true);
+    }
 
 protected:
     // The whole button takes the click, the caption's second line too.
@@ -99,6 +104,10 @@ RandomizerWindow::RandomizerWindow(const UiContext& context)
     resultCaption->setGeometry(twipsRect(120, 720, 1215, 255));
     resultCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_Text3 = addBox("Text3", twipsRect(120, 1200, 1215, 285));
+    resultCaption->setBuddy(m_Text3);
+    // The two boxes share one caption, the "to" between them.
+    m_Text1->setAccessibleName(QStringLiteral("From"));
+    m_Text2->setAccessibleName(QStringLiteral("To"));
 
     m_Command1 = addButton("Command1", QStringLiteral("Generate"), twipsRect(120, 1560, 1095, 375));
     m_Command2 = addButton("Command2", QStringLiteral("End"), twipsRect(1320, 1560, 1095, 375));

@@ -139,7 +139,8 @@ void RosterWindow::buildTab(int tab)
     const TabIndices& indices = tabIndices.at(tab);
     const int index = indices.fieldIndex;
     QWidget* page = m_SSTab1->page(tab);
-    m_SSTab1->setTabCaption(tab, QStringLiteral("Pokémon ") + QString::number(tab + 1));
+    const QString tabName = QStringLiteral("Pokémon ") + QString::number(tab + 1);
+    m_SSTab1->setTabCaption(tab, tabName);
 
     auto label = [&](const QString& caption, int left, int top, int width,
                      Qt::Alignment alignment = Qt::AlignLeft) {
@@ -155,16 +156,26 @@ void RosterWindow::buildTab(int tab)
         placeOnPage(box, twipsRect(left, top, width, rowHeight));
         return box;
     };
+    // Every tab has the same captions, so a screen reader hears which tab a field is on
+    // first; the caption beside the field is its buddy as well.
+    auto name = [&](QWidget* input, const QString& caption, QLabel* beside = nullptr) {
+        input->setAccessibleName(tabName + QLatin1Char(' ') + caption);
+        if (beside)
+            beside->setBuddy(input);
+    };
+    auto labelled = [&](QLabel* caption, QWidget* input) { name(input, caption->text(), caption); };
 
-    label(QStringLiteral("Pokémon Species"), labelLeft, 720, labelWidth);
-    field(memberName("Text5", indices.speciesIndex), fieldLeft, 720, wideWidth);
+    QLabel* speciesLabel = label(QStringLiteral("Pokémon Species"), labelLeft, 720, labelWidth);
+    labelled(
+        speciesLabel, field(memberName("Text5", indices.speciesIndex), fieldLeft, 720, wideWidth));
 
-    label(QStringLiteral("Pokémon Nickname"), labelLeft, 1080, labelWidth);
+    QLabel* nicknameLabel = label(QStringLiteral("Pokémon Nickname"), labelLeft, 1080, labelWidth);
     QLineEdit* nickname = field(QLatin1String(indices.nickname), fieldLeft, 1080, wideWidth);
+    labelled(nicknameLabel, nickname);
     m_nicknameOfIndex.at(index) = nickname;
     connect(nickname, &QLineEdit::textChanged, this, &RosterWindow::nicknameChanged);
 
-    label(QStringLiteral("Status Changes"), labelLeft, 1440, labelWidth);
+    QLabel* statusLabel = label(QStringLiteral("Status Changes"), labelLeft, 1440, labelWidth);
     auto* status = new QComboBox(page);
     status->setObjectName(memberName("Combo1", indices.speciesIndex));
     placeOnPage(status, twipsRect(fieldLeft, 1440, wideWidth, 315));
@@ -172,31 +183,38 @@ void RosterWindow::buildTab(int tab)
     keepWholeText(status->lineEdit());
     status->addItems(statusEntries());
     EditableList::showText(status, QString());
+    labelled(statusLabel, status);
 
-    label(QStringLiteral("HP"), labelLeft, 1800, labelWidth);
-    field(memberName("Text11", index), fieldLeft, 1800, narrowWidth);
+    QLabel* hpLabel = label(QStringLiteral("HP"), labelLeft, 1800, labelWidth);
+    labelled(hpLabel, field(memberName("Text11", index), fieldLeft, 1800, narrowWidth));
     label(QStringLiteral("/"), 2400, 1800, 105);
-    field(memberName("Text12", index), 2520, 1800, narrowWidth);
+    name(field(memberName("Text12", index), 2520, 1800, narrowWidth), QStringLiteral("HP maximum"));
 
     for (const StatRow& row : statRows) {
-        label(QLatin1String(row.label), labelLeft, row.top, labelWidth);
-        field(memberName(row.field, index), fieldLeft, row.top, wideWidth);
+        QLabel* statLabel = label(QLatin1String(row.label), labelLeft, row.top, labelWidth);
+        labelled(statLabel, field(memberName(row.field, index), fieldLeft, row.top, wideWidth));
     }
 
     for (std::size_t move = 0; move < moveRows.size(); ++move) {
         const MoveRow& row = moveRows.at(move);
-        field(memberName(row.name, index), labelLeft, row.top, 1095)
-            ->setText(QStringLiteral("Attack") + QString::number(move + 1));
-        label(QStringLiteral("PP"), 1440, row.top, 315);
-        field(memberName(row.currentPp, index), fieldLeft, row.top, narrowWidth);
+        // The move box starts with "Attack1" and the like, which names the row until the
+        // user writes the move's name over it.
+        const QString moveName = QStringLiteral("Attack") + QString::number(move + 1);
+        QLineEdit* moveBox = field(memberName(row.name, index), labelLeft, row.top, 1095);
+        moveBox->setText(moveName);
+        name(moveBox, moveName);
+        QLabel* ppLabel = label(QStringLiteral("PP"), 1440, row.top, 315);
+        name(field(memberName(row.currentPp, index), fieldLeft, row.top, narrowWidth),
+            moveName + QStringLiteral(" PP"), ppLabel);
         label(QStringLiteral("/"), 2400, row.top, 105);
-        field(memberName(row.maximumPp, index), 2520, row.top, narrowWidth);
+        name(field(memberName(row.maximumPp, index), 2520, row.top, narrowWidth),
+            moveName + QStringLiteral(" PP maximum"));
     }
 
-    label(QStringLiteral("Type 1"), labelLeft, 5400, 555);
-    field(memberName("Text25", index), 840, 5400, 975);
-    label(QStringLiteral("Type 2"), 1920, 5400, 555);
-    field(memberName("Text26", index), 2520, 5400, 975);
+    QLabel* type1Label = label(QStringLiteral("Type 1"), labelLeft, 5400, 555);
+    labelled(type1Label, field(memberName("Text25", index), 840, 5400, 975));
+    QLabel* type2Label = label(QStringLiteral("Type 2"), 1920, 5400, 555);
+    labelled(type2Label, field(memberName("Text26", index), 2520, 5400, 975));
 
     auto* leechSeed = new QCheckBox(QStringLiteral("Leech Seed"), page);
     leechSeed->setObjectName(memberName("Check1", index));
@@ -219,21 +237,26 @@ void RosterWindow::buildTab(int tab)
     m_activeGroup->addButton(active, index);
     m_Option1.at(index) = active;
     connect(active, &QRadioButton::clicked, this, &RosterWindow::showActive);
+    for (QAbstractButton* box :
+        std::initializer_list<QAbstractButton*> { leechSeed, confused, active })
+        name(box, box->text());
 
     int notesTop = 2160;
     int miscellaneousTop = 1800;
     if (tab == 0) {
         QLabel* level = label(QStringLiteral("Level"), rightLeft, 1800, 675);
         level->setObjectName(QStringLiteral("Label2"));
-        field(QStringLiteral("Text31"), 3840, 1800, narrowWidth);
+        labelled(level, field(QStringLiteral("Text31"), 3840, 1800, narrowWidth));
         notesTop = m_variant.firstNotesTop;
         miscellaneousTop = 2160;
     }
-    label(QStringLiteral("Miscellaneous"), rightLeft, miscellaneousTop, 1215, Qt::AlignHCenter);
+    QLabel* notesLabel = label(
+        QStringLiteral("Miscellaneous"), rightLeft, miscellaneousTop, 1215, Qt::AlignHCenter);
     auto* notes = new QPlainTextEdit(page);
     notes->setObjectName(memberName("Text27", index));
     notes->setTabChangesFocus(true);
     placeOnPage(notes, twipsRect(rightLeft, notesTop, 1215, 1215));
+    labelled(notesLabel, notes);
 }
 
 void RosterWindow::buildTrainerRow()
@@ -246,6 +269,7 @@ void RosterWindow::buildTrainerRow()
     m_Text3->setObjectName(QStringLiteral("Text3_1"));
     keepWholeText(m_Text3);
     m_Text3->setGeometry(twipsRect(1320, 5880, 1455, 285));
+    trainerLabel->setBuddy(m_Text3);
     connect(m_Text3, &QLineEdit::textChanged, this, &QWidget::setWindowTitle);
 
     m_Label1 = new QLabel(QStringLiteral("Active: None"), this);
