@@ -11,6 +11,7 @@
 #include "ui/editablelist.h"
 #include "ui/fixedwindow.h"
 #include "ui/messageservice.h"
+#include "ui/placedcontrol.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -65,41 +66,10 @@ AccuracyWindow::AccuracyWindow(const UiContext& context)
 QGroupBox* AccuracyWindow::addFrame(
     QWidget* parent, const char* name, const QString& caption, QRect place)
 {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(place);
+    auto* frame = placeControl<QGroupBox>(parent, name, place, caption);
     // Opaque, so a frame in front hides what lies behind it.
     frame->setAutoFillBackground(true);
     return frame;
-}
-
-QLineEdit* AccuracyWindow::addField(
-    QWidget* parent, const char* name, const QString& text, QRect place)
-{
-    auto* field = new QLineEdit(text, parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(place);
-    return field;
-}
-
-QLabel* AccuracyWindow::addLabel(
-    QWidget* parent, const char* name, const QString& caption, QRect place)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(place.height() > twips(255));
-    return label;
-}
-
-QPushButton* AccuracyWindow::addButton(
-    QWidget* parent, const char* name, const QString& caption, QRect place)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    return button;
 }
 
 void AccuracyWindow::buildInputFrames()
@@ -109,37 +79,38 @@ void AccuracyWindow::buildInputFrames()
 
     QGroupBox* accuracyFrame
         = addFrame(outer, "accuracyFrame", QString(), twipsRect(0, 1800, 2775, 1215));
-    QLabel* accuracyCaption = addLabel(accuracyFrame, "accuracyCaption",
+    QLabel* accuracyCaption = placeLabel(accuracyFrame, "accuracyCaption",
         QStringLiteral("Accuracy  changer"), twipsRect(120, 120, 1455, 255));
-    m_accuracy
-        = addField(accuracyFrame, "accuracy", QStringLiteral("1"), twipsRect(1680, 120, 975, 285));
+    m_accuracy = placeControl<QLineEdit>(
+        accuracyFrame, "accuracy", twipsRect(1680, 120, 975, 285), QStringLiteral("1"));
     accuracyCaption->setBuddy(m_accuracy);
-    QLabel* accurcountCaption = addLabel(accuracyFrame, "accurcountCaption",
+    QLabel* accurcountCaption = placeLabel(accuracyFrame, "accurcountCaption",
         QStringLiteral("How many accuracy decreasers in play? (Max. 6)"),
         twipsRect(120, 480, 1455, 615));
-    m_plusaccur = addButton(
-        accuracyFrame, "plusaccur", QStringLiteral("+"), twipsRect(1680, 480, 495, 255));
-    m_minusaccur = addButton(
-        accuracyFrame, "minusaccur", QStringLiteral("-"), twipsRect(2160, 480, 495, 255));
-    m_accurcount = addField(
-        accuracyFrame, "accurcount", QStringLiteral("0"), twipsRect(1680, 840, 975, 285));
+    m_plusaccur = placeControl<QPushButton>(
+        accuracyFrame, "plusaccur", twipsRect(1680, 480, 495, 255), QStringLiteral("+"));
+    m_minusaccur = placeControl<QPushButton>(
+        accuracyFrame, "minusaccur", twipsRect(2160, 480, 495, 255), QStringLiteral("-"));
+    m_accurcount = placeControl<QLineEdit>(
+        accuracyFrame, "accurcount", twipsRect(1680, 840, 975, 285), QStringLiteral("0"));
     accurcountCaption->setBuddy(m_accurcount);
 
     QGroupBox* evadeFrame
         = addFrame(outer, "evadeFrame", QString(), twipsRect(0, 3000, 2775, 1215));
-    QLabel* evadeCaption = addLabel(evadeFrame, "evadeCaption", QStringLiteral("Evade changer"),
+    QLabel* evadeCaption = placeLabel(evadeFrame, "evadeCaption", QStringLiteral("Evade changer"),
         twipsRect(120, 120, 1215, 255));
-    m_evade = addField(evadeFrame, "evade", QStringLiteral("1"), twipsRect(1680, 120, 975, 285));
+    m_evade = placeControl<QLineEdit>(
+        evadeFrame, "evade", twipsRect(1680, 120, 975, 285), QStringLiteral("1"));
     evadeCaption->setBuddy(m_evade);
-    QLabel* evadecountCaption = addLabel(evadeFrame, "evadecountCaption",
+    QLabel* evadecountCaption = placeLabel(evadeFrame, "evadecountCaption",
         QStringLiteral("How many evade increasers in play? (Max 6)"),
         twipsRect(120, 480, 1335, 615));
-    m_plusevade
-        = addButton(evadeFrame, "plusevade", QStringLiteral("+"), twipsRect(1680, 480, 495, 255));
-    m_minusevade
-        = addButton(evadeFrame, "minusevade", QStringLiteral("-"), twipsRect(2160, 480, 495, 255));
-    m_evadecount
-        = addField(evadeFrame, "evadecount", QStringLiteral("0"), twipsRect(1680, 840, 975, 285));
+    m_plusevade = placeControl<QPushButton>(
+        evadeFrame, "plusevade", twipsRect(1680, 480, 495, 255), QStringLiteral("+"));
+    m_minusevade = placeControl<QPushButton>(
+        evadeFrame, "minusevade", twipsRect(2160, 480, 495, 255), QStringLiteral("-"));
+    m_evadecount = placeControl<QLineEdit>(
+        evadeFrame, "evadecount", twipsRect(1680, 840, 975, 285), QStringLiteral("0"));
     evadecountCaption->setBuddy(m_evadecount);
 
     QGroupBox* move
@@ -150,8 +121,9 @@ void AccuracyWindow::buildInputFrames()
     EditableList::prepare(m_Moves);
     // The list's only caption is its prompt, which picking or typing replaces.
     m_Moves->setAccessibleName(QStringLiteral("Move"));
-    m_basement = addField(move, "basement", QStringLiteral("99.6"), twipsRect(840, 720, 1095, 285));
-    addLabel(move, "basementCaption",
+    m_basement = placeControl<QLineEdit>(
+        move, "basement", twipsRect(840, 720, 1095, 285), QStringLiteral("99.6"));
+    placeLabel(move, "basementCaption",
         QStringLiteral("Base accuracy (it is not suggested you change this  yourself!)"),
         twipsRect(360, 1080, 2055, 615))
         ->setBuddy(m_basement);
@@ -170,22 +142,23 @@ void AccuracyWindow::buildOutputFrame()
 {
     QGroupBox* frame
         = addFrame(this, "outputFrame", QStringLiteral("Output"), twipsRect(2760, 0, 2415, 1695));
-    QLabel* chanceCaption = addLabel(frame, "ChanceCaption",
+    QLabel* chanceCaption = placeLabel(frame, "ChanceCaption",
         QStringLiteral("Chance of move hitting..."), twipsRect(240, 240, 1935, 375));
-    m_Chance = addField(frame, "Chance", QString(), twipsRect(600, 600, 1095, 285));
+    m_Chance = placeControl<QLineEdit>(frame, "Chance", twipsRect(600, 600, 1095, 285), QString());
     chanceCaption->setBuddy(m_Chance);
     m_Chance->setReadOnly(true);
-    addLabel(frame, "HMCaption", QStringLiteral("The move missed, or hit?"),
+    placeLabel(frame, "HMCaption", QStringLiteral("The move missed, or hit?"),
         twipsRect(240, 1080, 1935, 255));
 
-    m_HM = addLabel(frame, "HM", QString(), twipsRect(600, 1320, 1095, 255));
+    m_HM = placeLabel(frame, "HM", QString(), twipsRect(600, 1320, 1095, 255));
     m_HM->setFrameShape(QFrame::Box);
     m_HM->setAutoFillBackground(true);
     QFont bold = m_HM->font();
     bold.setBold(true);
     m_HM->setFont(bold);
 
-    m_work = addButton(this, "work", QStringLiteral("Work"), twipsRect(2880, 1800, 2205, 495));
+    m_work = placeControl<QPushButton>(
+        this, "work", twipsRect(2880, 1800, 2205, 495), QStringLiteral("Work"));
 }
 
 void AccuracyWindow::buildHitMarks()
@@ -196,7 +169,7 @@ void AccuracyWindow::buildHitMarks()
     m_b->setPixmap(bullseyePicture());
     m_b->hide();
 
-    m_e = addLabel(this, "e", QStringLiteral("BULLSEYE"), twipsRect(3360, 3120, 1215, 255));
+    m_e = placeLabel(this, "e", QStringLiteral("BULLSEYE"), twipsRect(3360, 3120, 1215, 255));
     m_e->setAlignment(Qt::AlignCenter);
     m_e->setFrameShape(QFrame::Box);
     m_e->setAutoFillBackground(true);
@@ -205,7 +178,7 @@ void AccuracyWindow::buildHitMarks()
     m_e->setFont(larger);
     m_e->hide();
 
-    QLabel* thanks = addLabel(this, "thanksLabel",
+    QLabel* thanks = placeLabel(this, "thanksLabel",
         QStringLiteral("Thanks to Orla Venning, Tamsin Reyke for programming and the "
                        "Brackwater Research Team!"),
         twipsRect(2880, 3600, 2295, 615));

@@ -30,9 +30,6 @@ private:
     void load();
 
     QGroupBox* addFrame(QWidget* parent, const char* name, const QString& caption, QRect place);
-    QLineEdit* addField(QWidget* parent, const char* name, const QString& text, QRect place);
-    QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRect place);
-    QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect place);
 
     void lookUpMove(bool picked);
     void step(QLineEdit* count, QLineEdit* multiplier, StageLookup lookup, int by);

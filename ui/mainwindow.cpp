@@ -14,6 +14,7 @@
 #include "ui/lettercheck.h"
 #include "ui/menushortcutpriority.h"
 #include "ui/messageservice.h"
+#include "ui/placedcontrol.h"
 #include "ui/statusroller.h"
 #include "ui/twips.h"
 #include "ui/windowdirectory.h"
@@ -160,132 +161,108 @@ MainWindow::MainWindow(const UiContext& context, WindowDirectory& windows)
     load();
 }
 
-QGroupBox* MainWindow::addFrame(
-    QWidget* parent, const char* name, const QString& caption, QRect place)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(place);
-    return frame;
-}
-
-QLineEdit* MainWindow::addField(QWidget* parent, const char* name, QRect place)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(place);
-    return field;
-}
-
 QComboBox* MainWindow::addList(QWidget* parent, const char* name, QRect place)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setGeometry(place);
+    auto* list = placeControl<QComboBox>(parent, name, place);
     EditableList::prepare(list);
     return list;
 }
 
-QLabel* MainWindow::addLabel(
-    QWidget* parent, const char* name, const QString& caption, QRect place, bool centred)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    label->setWordWrap(place.height() > twips(255));
-    return label;
-}
-
 void MainWindow::buildAttackingFrame(QWidget* client)
 {
-    QGroupBox* frame = addFrame(
-        client, "Frame1", QStringLiteral("Attacking Pokémon"), twipsRect(0, 0, 3015, 4455));
-    addLabel(frame, "Label1", QStringLiteral("Pokémon's Attack Stat"),
-        twipsRect(120, 240, 2775, 255), true);
-    m_attack = addField(frame, "attack", twipsRect(1200, 480, 615, 285));
-    addLabel(frame, "Type_0", QStringLiteral("Type 1") + QString(26, QLatin1Char(' ')) + "Type 2",
+    QGroupBox* frame = placeControl<QGroupBox>(
+        client, "Frame1", twipsRect(0, 0, 3015, 4455), QStringLiteral("Attacking Pokémon"));
+    placeLabel(frame, "Label1", QStringLiteral("Pokémon's Attack Stat"),
+        twipsRect(120, 240, 2775, 255), Qt::AlignHCenter);
+    m_attack = placeControl<QLineEdit>(frame, "attack", twipsRect(1200, 480, 615, 285));
+    placeLabel(frame, "Type_0", QStringLiteral("Type 1") + QString(26, QLatin1Char(' ')) + "Type 2",
         twipsRect(360, 840, 2295, 255));
     m_poke1 = addList(frame, "poke1", twipsRect(120, 1080, 1215, 315));
     m_poke12 = addList(frame, "poke12", twipsRect(1680, 1080, 1215, 315));
-    addLabel(
-        frame, "Label4", QStringLiteral("Pokémon Level"), twipsRect(120, 1440, 1335, 255), true);
-    addLabel(frame, "Label", QStringLiteral("Base Damage"), twipsRect(1680, 1440, 1095, 255));
-    m_level = addField(frame, "level", twipsRect(480, 1680, 615, 285));
-    m_basepower = addField(frame, "basepower", twipsRect(1920, 1680, 495, 285));
-    addLabel(frame, "Label14",
+    placeLabel(frame, "Label4", QStringLiteral("Pokémon Level"), twipsRect(120, 1440, 1335, 255),
+        Qt::AlignHCenter);
+    placeLabel(frame, "Label", QStringLiteral("Base Damage"), twipsRect(1680, 1440, 1095, 255));
+    m_level = placeControl<QLineEdit>(frame, "level", twipsRect(480, 1680, 615, 285));
+    m_basepower = placeControl<QLineEdit>(frame, "basepower", twipsRect(1920, 1680, 495, 285));
+    placeLabel(frame, "Label14",
         QStringLiteral("Select attack (instead of base damage and attack type)"),
-        twipsRect(240, 2040, 2535, 495), true);
+        twipsRect(240, 2040, 2535, 495), Qt::AlignHCenter);
     m_c1 = addList(frame, "c1", twipsRect(240, 2520, 2535, 315));
-    addLabel(frame, "Label5",
+    placeLabel(frame, "Label5",
         QStringLiteral("Attack type. Ex. Fire Blast = Fire Hydro Pump = Water, etc"),
-        twipsRect(240, 2880, 2415, 375), true);
+        twipsRect(240, 2880, 2415, 375), Qt::AlignHCenter);
     m_attack1 = addList(frame, "attack1", twipsRect(960, 3360, 1215, 315));
-    addLabel(frame, "Label8", QStringLiteral("Notes:"), twipsRect(120, 3480, 735, 255));
+    placeLabel(frame, "Label8", QStringLiteral("Notes:"), twipsRect(120, 3480, 735, 255));
 }
 
 void MainWindow::buildResultsFrame(QWidget* client)
 {
-    QGroupBox* frame = addFrame(client, "Frame5", QString(), twipsRect(2760, 600, 1575, 3855));
-    addLabel(frame, "Label7", QStringLiteral("Damage Dealt"), twipsRect(360, 240, 855, 375), true);
-    addLabel(frame, "label0012243", QStringLiteral("Normal"), twipsRect(480, 720, 615, 255), true);
-    m_damagedealt = addField(frame, "damagedealt", twipsRect(360, 960, 855, 285));
-    addLabel(frame, "Label13", QStringLiteral("Critical"), twipsRect(360, 1320, 855, 255), true);
-    m_critical = addField(frame, "critical", twipsRect(360, 1560, 855, 285));
-    addLabel(frame, "Label16", QStringLiteral("Poison"), twipsRect(360, 1920, 855, 255), true);
-    m_poison = addField(frame, "poison", twipsRect(360, 2160, 855, 285));
+    QGroupBox* frame
+        = placeControl<QGroupBox>(client, "Frame5", twipsRect(2760, 600, 1575, 3855), QString());
+    placeLabel(frame, "Label7", QStringLiteral("Damage Dealt"), twipsRect(360, 240, 855, 375),
+        Qt::AlignHCenter);
+    placeLabel(frame, "label0012243", QStringLiteral("Normal"), twipsRect(480, 720, 615, 255),
+        Qt::AlignHCenter);
+    m_damagedealt = placeControl<QLineEdit>(frame, "damagedealt", twipsRect(360, 960, 855, 285));
+    placeLabel(frame, "Label13", QStringLiteral("Critical"), twipsRect(360, 1320, 855, 255),
+        Qt::AlignHCenter);
+    m_critical = placeControl<QLineEdit>(frame, "critical", twipsRect(360, 1560, 855, 285));
+    placeLabel(frame, "Label16", QStringLiteral("Poison"), twipsRect(360, 1920, 855, 255),
+        Qt::AlignHCenter);
+    m_poison = placeControl<QLineEdit>(frame, "poison", twipsRect(360, 2160, 855, 285));
     for (QLineEdit* box : { m_damagedealt, m_critical, m_poison })
         box->setReadOnly(true);
     m_damagedealt->setMaxLength(3);
     m_critical->setMaxLength(3);
-    m_Label3 = addLabel(frame, "Label3", QStringLiteral("Make Sure You're Using:"),
-        twipsRect(360, 2520, 855, 1215), true);
+    m_Label3 = placeLabel(frame, "Label3", QStringLiteral("Make Sure You're Using:"),
+        twipsRect(360, 2520, 855, 1215), Qt::AlignHCenter);
 }
 
 void MainWindow::buildDefendingFrame(QWidget* client)
 {
-    QGroupBox* frame = addFrame(
-        client, "Frame2", QStringLiteral("Defending Pokémon"), twipsRect(4080, 0, 3735, 1815));
-    addLabel(frame, "Label6", QStringLiteral("Pokémon's Defense Stat"),
-        twipsRect(360, 240, 1335, 375), true);
-    addLabel(frame, "Label15", QStringLiteral("Pokémon HP (for Poison, optional)"),
-        twipsRect(2040, 240, 1455, 375), true);
-    m_defense = addField(frame, "defense", twipsRect(720, 720, 615, 285));
-    m_DHP = addField(frame, "DHP", twipsRect(2400, 720, 615, 285));
-    addLabel(frame, "Label2_2", QStringLiteral("Pokémon Type"), twipsRect(1320, 1080, 1215, 255));
-    addLabel(frame, "Type_2", QStringLiteral("Type 1") + QString(31, QLatin1Char(' ')) + "Type 2",
-        twipsRect(360, 1200, 3015, 255), true);
+    QGroupBox* frame = placeControl<QGroupBox>(
+        client, "Frame2", twipsRect(4080, 0, 3735, 1815), QStringLiteral("Defending Pokémon"));
+    placeLabel(frame, "Label6", QStringLiteral("Pokémon's Defense Stat"),
+        twipsRect(360, 240, 1335, 375), Qt::AlignHCenter);
+    placeLabel(frame, "Label15", QStringLiteral("Pokémon HP (for Poison, optional)"),
+        twipsRect(2040, 240, 1455, 375), Qt::AlignHCenter);
+    m_defense = placeControl<QLineEdit>(frame, "defense", twipsRect(720, 720, 615, 285));
+    m_DHP = placeControl<QLineEdit>(frame, "DHP", twipsRect(2400, 720, 615, 285));
+    placeLabel(frame, "Label2_2", QStringLiteral("Pokémon Type"), twipsRect(1320, 1080, 1215, 255));
+    placeLabel(frame, "Type_2", QStringLiteral("Type 1") + QString(31, QLatin1Char(' ')) + "Type 2",
+        twipsRect(360, 1200, 3015, 255), Qt::AlignHCenter);
     m_poke2 = addList(frame, "poke2", twipsRect(240, 1440, 1335, 315));
     m_poke22 = addList(frame, "poke22", twipsRect(2160, 1440, 1335, 315));
 }
 
 void MainWindow::buildCreditsFrame(QWidget* client)
 {
-    QGroupBox* frame
-        = addFrame(client, "Frame3", QStringLiteral("Credits"), twipsRect(4080, 1800, 3735, 1455));
-    m_Label10 = addLabel(frame, "Label10", QString(), twipsRect(120, 240, 3495, 1095));
+    QGroupBox* frame = placeControl<QGroupBox>(
+        client, "Frame3", twipsRect(4080, 1800, 3735, 1455), QStringLiteral("Credits"));
+    m_Label10 = placeLabel(frame, "Label10", QString(), twipsRect(120, 240, 3495, 1095));
     m_Label10->setWordWrap(true);
 }
 
 void MainWindow::buildStatusFrame(QWidget* client)
 {
-    QGroupBox* frame = addFrame(
-        client, "Frame4", QStringLiteral("Status Changer"), twipsRect(4080, 3240, 3735, 1215));
-    addLabel(
-        frame, "Label9", QStringLiteral("Chance of succ."), twipsRect(120, 240, 735, 375), true);
+    QGroupBox* frame = placeControl<QGroupBox>(
+        client, "Frame4", twipsRect(4080, 3240, 3735, 1215), QStringLiteral("Status Changer"));
+    placeLabel(frame, "Label9", QStringLiteral("Chance of succ."), twipsRect(120, 240, 735, 375),
+        Qt::AlignHCenter);
 
     auto* line = new QFrame(frame);
     line->setObjectName(QStringLiteral("Line10"));
     line->setFrameShape(QFrame::VLine);
     line->setGeometry(QRect(twips(720), twips(360), 1, twips(600) - twips(360)));
 
-    m_succ = addField(frame, "succ", twipsRect(1080, 240, 855, 285));
+    m_succ = placeControl<QLineEdit>(frame, "succ", twipsRect(1080, 240, 855, 285));
     m_Work2 = new QPushButton(QStringLiteral("Work"), frame);
     m_Work2->setObjectName(QStringLiteral("Work2"));
     m_Work2->setGeometry(twipsRect(2280, 240, 1335, 285));
-    addLabel(frame, "lbl2", QStringLiteral("Yes/No"), twipsRect(240, 720, 615, 225), true);
+    placeLabel(
+        frame, "lbl2", QStringLiteral("Yes/No"), twipsRect(240, 720, 615, 225), Qt::AlignHCenter);
 
-    m_YN = addLabel(frame, "YN", QString(), twipsRect(1080, 720, 855, 285));
+    m_YN = placeLabel(frame, "YN", QString(), twipsRect(1080, 720, 855, 285));
     m_YN->setFrameShape(QFrame::Box);
     m_YN->setAutoFillBackground(true);
     QPalette palette = m_YN->palette();

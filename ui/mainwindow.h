@@ -35,11 +35,7 @@ private:
     void setTabOrder();
     void load();
 
-    QLineEdit* addField(QWidget* parent, const char* name, QRect place);
     QComboBox* addList(QWidget* parent, const char* name, QRect place);
-    QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRect place,
-        bool centred = false);
-    QGroupBox* addFrame(QWidget* parent, const char* name, const QString& caption, QRect place);
 
     UiContext m_context;
     WindowDirectory& m_windows;

@@ -3,6 +3,7 @@
 #include "ui/appicon.h"
 #include "ui/fixedwindow.h"
 #include "ui/messageservice.h"
+#include "ui/placedcontrol.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -11,8 +12,6 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-
-#include <limits>
 
 namespace {
 
@@ -109,8 +108,10 @@ RandomizerWindow::RandomizerWindow(const UiContext& context)
     m_Text1->setAccessibleName(QStringLiteral("From"));
     m_Text2->setAccessibleName(QStringLiteral("To"));
 
-    m_Command1 = addButton("Command1", QStringLiteral("Generate"), twipsRect(120, 1560, 1095, 375));
-    m_Command2 = addButton("Command2", QStringLiteral("End"), twipsRect(1320, 1560, 1095, 375));
+    m_Command1 = placeControl<QPushButton>(
+        this, "Command1", twipsRect(120, 1560, 1095, 375), QStringLiteral("Generate"));
+    m_Command2 = placeControl<QPushButton>(
+        this, "Command2", twipsRect(1320, 1560, 1095, 375), QStringLiteral("End"));
     connect(m_Command1, &QPushButton::clicked, this, &RandomizerWindow::generate);
     connect(m_Command2, &QPushButton::clicked, this, &QWidget::close);
 
@@ -120,28 +121,14 @@ RandomizerWindow::RandomizerWindow(const UiContext& context)
 
 QLineEdit* RandomizerWindow::addBox(const char* name, QRect place)
 {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(place);
-    // Any length: a QLineEdit's default limit would cut long texts.
-    box->setMaxLength(std::numeric_limits<int>::max());
+    auto* box = placeControl<QLineEdit>(this, name, place);
+    removeLengthLimit(box);
     return box;
 }
 
 QRadioButton* RandomizerWindow::addOption(const char* name, const QString& caption, QRect place)
 {
-    auto* option = new WrappingRadioButton(caption, this);
-    option->setObjectName(QLatin1String(name));
-    option->setGeometry(place);
-    return option;
-}
-
-QPushButton* RandomizerWindow::addButton(const char* name, const QString& caption, QRect place)
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    return button;
+    return placeControl<WrappingRadioButton>(this, name, place, caption);
 }
 
 Randomizer::Mode RandomizerWindow::mode() const

@@ -19,7 +19,6 @@ public:
 private:
     QLineEdit* addBox(const char* name, QRect place);
     QRadioButton* addOption(const char* name, const QString& caption, QRect place);
-    QPushButton* addButton(const char* name, const QString& caption, QRect place);
 
     Randomizer::Mode mode() const;
     void generate();

@@ -4,6 +4,7 @@
 #include "ui/editablelist.h"
 #include "ui/fixedwindow.h"
 #include "ui/messageservice.h"
+#include "ui/placedcontrol.h"
 #include "ui/rostervariant.h"
 #include "ui/tabcontainer.h"
 #include "ui/twips.h"
@@ -16,8 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <limits>
 
 namespace {
 
@@ -90,9 +89,6 @@ QString memberName(const char* name, int index)
     return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
 }
 
-// A line edit cuts text at 32767 characters unless told otherwise; the roster keeps all of it.
-void keepWholeText(QLineEdit* box) { box->setMaxLength(std::numeric_limits<int>::max()); }
-
 QString ideaCredits()
 {
     return QStringLiteral("The idea for the roster came from Mirela Thornquist.");
@@ -152,7 +148,7 @@ void RosterWindow::buildTab(int tab)
     auto field = [&](const QString& name, int left, int top, int width) {
         auto* box = new QLineEdit(page);
         box->setObjectName(name);
-        keepWholeText(box);
+        removeLengthLimit(box);
         placeOnPage(box, twipsRect(left, top, width, rowHeight));
         return box;
     };
@@ -180,7 +176,7 @@ void RosterWindow::buildTab(int tab)
     status->setObjectName(memberName("Combo1", indices.speciesIndex));
     placeOnPage(status, twipsRect(fieldLeft, 1440, wideWidth, 315));
     EditableList::prepare(status);
-    keepWholeText(status->lineEdit());
+    removeLengthLimit(status->lineEdit());
     status->addItems(statusEntries());
     EditableList::showText(status, QString());
     labelled(statusLabel, status);
@@ -267,7 +263,7 @@ void RosterWindow::buildTrainerRow()
 
     m_Text3 = new QLineEdit(this);
     m_Text3->setObjectName(QStringLiteral("Text3_1"));
-    keepWholeText(m_Text3);
+    removeLengthLimit(m_Text3);
     m_Text3->setGeometry(twipsRect(1320, 5880, 1455, 285));
     trainerLabel->setBuddy(m_Text3);
     connect(m_Text3, &QLineEdit::textChanged, this, &QWidget::setWindowTitle);
