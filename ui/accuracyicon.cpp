@@ -1,5 +1,7 @@
 #include "ui/accuracyicon.h"
 
+#include "ui/appicon.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -33,10 +35,4 @@ QPixmap drawIcon(int size)
 
 } // namespace
 
-QIcon accuracyIcon()
-{
-    QIcon icon;
-    for (int size : { 16, 32, 48, 64 })
-        icon.addPixmap(drawIcon(size));
-    return icon;
-}
+QIcon accuracyIcon() { return iconFromDrawing(drawIcon); }

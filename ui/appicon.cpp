@@ -39,10 +39,12 @@ QPixmap drawIcon(int size)
 
 } // namespace
 
-QIcon appIcon()
+QIcon iconFromDrawing(QPixmap (*draw)(int size))
 {
     QIcon icon;
     for (int size : { 16, 32, 48, 64 })
-        icon.addPixmap(drawIcon(size));
+        icon.addPixmap(draw(size));
     return icon;
 }
+
+QIcon appIcon() { return iconFromDrawing(drawIcon); }
