@@ -82,6 +82,11 @@ struct Session {
         QString second;
         QString result;
     } randomizer;
+    // The draws scripted last, the draw count when they were, and the count before the step.
+    QList<float> script;
+    int scriptStart = 0;
+    int drawsBefore = 0;
+    int drawsAfter = 0;
 };
 
 // Every control the walk has typed into, picked in, pressed or triggered, by "window.control".
@@ -535,10 +540,39 @@ QString checkRoster(QWidget* window, Session&)
 }
 
 // What Generate can leave in the result box for the mode chosen, with the boxes as they stand.
+// The Numbers walk as the window does it by hand: from the first number upwards for as long as
+// the value does not exceed the top, the first value with u < step * k. Wide ranges are left
+// out, since a walk over them takes too long.
+std::optional<double> walkedNumber(double first, double top, float u)
+{
+    const double n = top - first;
+    if (!(n > 0.0) || n > 100000.0)
+        return std::nullopt;
+    const double step = 1.0 / n;
+    for (int k = 1; first + (k - 1) <= top; ++k) {
+        if (static_cast<double>(u) < step * k)
+            return first + (k - 1);
+    }
+    return std::nullopt;
+}
+
 QString checkGenerated(const QString& result, const QList<QRadioButton*>& options,
-    const QString& first, const QString& second)
+    const QString& first, const QString& second, std::optional<float> draw)
 {
     const auto number = shownValue(result);
+    if (options[0]->isChecked()) {
+        // With the press's one draw known, a narrow range gives exactly one value.
+        const auto low = NumberText::toNumber(first);
+        const auto high = NumberText::toNumber(second);
+        if (low && high && draw) {
+            if (const auto walked = walkedNumber(*low, *high + 1.0, *draw);
+                walked && result != NumberText::fromNumber(*walked))
+                return QStringLiteral("Numbers from ") + quoted(first) + QStringLiteral(" to ")
+                    + quoted(second) + QStringLiteral(" with the draw %1 gave ").arg(*draw)
+                    + quoted(result) + QStringLiteral(", not ")
+                    + quoted(NumberText::fromNumber(*walked));
+        }
+    }
     if (options[0]->isChecked()) {
         // A value from the first number up to the second plus 1, as shown.
         const auto low = NumberText::toNumber(first);
@@ -598,8 +632,15 @@ QString checkRandomizer(QWidget* window, Session& session)
         failure = QStringLiteral("Text1 changed to ") + quoted(text1->text());
     else if (text2->text() != typed(text2, last.second) && text2->text() != QLatin1String("0"))
         failure = QStringLiteral("Text2 changed to ") + quoted(text2->text());
-    else if (text3->text() != typed(text3, last.result))
-        failure = checkGenerated(text3->text(), options, text1->text(), text2->text());
+    else if (text3->text() != typed(text3, last.result)) {
+        // A press of Generate alone makes one draw.
+        std::optional<float> draw;
+        const int index = session.drawsBefore - session.scriptStart;
+        if (session.drawsAfter == session.drawsBefore + 1 && index >= 0
+            && index < session.script.size())
+            draw = session.script[index];
+        failure = checkGenerated(text3->text(), options, text1->text(), text2->text(), draw);
+    }
     last = { window, text1->text(), text2->text(), text3->text() };
     return failure;
 }
@@ -1146,6 +1187,8 @@ void TestInteraction::randomWalk()
             for (int i = 0; i < 1024; ++i)
                 draws.append(std::min(draw(engine), std::nextafter(1.0f, 0.0f)));
             fixture->random.script(draws);
+            state.script = draws;
+            state.scriptStart = fixture->random.drawCount();
         };
         MainWindow* main = fixture->directory.showMain();
         QVERIFY(main);
@@ -1170,9 +1213,11 @@ void TestInteraction::randomWalk()
                 ++done;
                 break;
             } else {
+                state.drawsBefore = fixture->random.drawCount();
                 what = Walk(engine, *fixture, state, reached).step();
             }
             settle();
+            state.drawsAfter = fixture->random.drawCount();
             const QString failure = checkAll(*fixture, state);
             QVERIFY2(failure.isEmpty(),
                 qPrintable(QStringLiteral("session %1, step %2, after %3: %4")
