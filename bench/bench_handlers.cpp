@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -99,35 +100,73 @@ void runHandler(benchmark::State& state, const std::function<void()>& interactio
         interaction();
 }
 
+// A benchmark only counts when the handler did its work: afterwards the control shows what
+// the handler writes there.
+void expectText(benchmark::State& state, QWidget* window, const char* name, const QString& text)
+{
+    if (state.error_occurred())
+        return;
+    QObject* widget = window ? window->findChild<QObject*>(QLatin1String(name)) : nullptr;
+    QString shown;
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        shown = line->text();
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        shown = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        shown = button->text();
+    if (text.isEmpty() ? shown.isEmpty() : shown != text)
+        state.SkipWithError(
+            qPrintable(QStringLiteral("%1 shows \"%2\" after the run").arg(name, shown)));
+}
+
 // Main window
 
 // Work, the damage computation and its display: an ordinary result, one over the limit (with
 // its box) and a missing level (box only).
-void mainWork(benchmark::State& state, const char* level, const char* attack)
+void mainWork(
+    benchmark::State& state, const char* attack, const char* basepower, const QString& shown)
 {
     Program program;
     if (!setTexts(state, program.main,
-            { { "attack", attack }, { "level", level }, { "basepower", "80" }, { "defense", "100" },
+            { { "attack", attack }, { "level", "50" }, { "basepower", basepower },
+                { "defense", "100" }, { "DHP", "365" } }))
+        return;
+    runHandler(state, clickOf(state, program.main, "Work"));
+    expectText(state, program.main, "damagedealt", shown);
+}
+
+// Any result for the first two (empty: anything but empty); none for a missing level.
+void BM_MainWork(benchmark::State& state) { mainWork(state, "100", "80", QString()); }
+void BM_MainWorkOverLimit(benchmark::State& state)
+{
+    mainWork(state, "999", "200", QStringLiteral(">999"));
+}
+void BM_MainWorkNoLevel(benchmark::State& state)
+{
+    Program program;
+    if (!setTexts(state, program.main,
+            { { "attack", "100" }, { "level", "" }, { "basepower", "80" }, { "defense", "100" },
                 { "DHP", "365" } }))
         return;
     runHandler(state, clickOf(state, program.main, "Work"));
+    auto* damagedealt = control<QLineEdit>(state, program.main, "damagedealt");
+    if (damagedealt && !damagedealt->text().isEmpty())
+        state.SkipWithError("damagedealt was written without a level");
 }
-
-void BM_MainWork(benchmark::State& state) { mainWork(state, "50", "100"); }
-void BM_MainWorkOverLimit(benchmark::State& state) { mainWork(state, "100", "999"); }
-void BM_MainWorkNoLevel(benchmark::State& state) { mainWork(state, "", "100"); }
 
 // A move with a note whose count is drawn, and the one with fixed damages.
 void BM_MainPickMove(benchmark::State& state)
 {
     Program program;
     runHandler(state, pickEntry(state, program.main, "c1", "Bind"));
+    expectText(state, program.main, "Label3", QStringLiteral("Make Sure You're Using: Physical"));
 }
 
 void BM_MainPickFixedDamage(benchmark::State& state)
 {
     Program program;
     runHandler(state, pickEntry(state, program.main, "c1", "Dragon Rage"));
+    expectText(state, program.main, "damagedealt", QStringLiteral("40"));
 }
 
 void BM_MainStatusRoll(benchmark::State& state)
@@ -136,6 +175,7 @@ void BM_MainStatusRoll(benchmark::State& state)
     if (!setTexts(state, program.main, { { "succ", "50" } }))
         return;
     runHandler(state, clickOf(state, program.main, "Work2"));
+    expectText(state, program.main, "YN", QString());
 }
 
 // Accuracy finder
@@ -154,6 +194,8 @@ void BM_AccuracyCounterStep(benchmark::State& state)
         down();
     });
     state.SetItemsProcessed(2 * state.iterations());
+    expectText(state, window, "accurcount", QStringLiteral("0"));
+    expectText(state, window, "accuracy", QStringLiteral("1"));
 }
 
 void BM_AccuracyWork(benchmark::State& state)
@@ -161,6 +203,7 @@ void BM_AccuracyWork(benchmark::State& state)
     Program program;
     QWidget* window = program.directory.showAccuracy();
     runHandler(state, clickOf(state, window, "work"));
+    expectText(state, window, "Chance", QStringLiteral("99.6"));
 }
 
 // Critical hit finder
@@ -170,6 +213,7 @@ void BM_CriticalSpeciesLookup(benchmark::State& state)
     Program program;
     QWidget* window = program.directory.showCriticalHit();
     runHandler(state, pickEntry(state, window, "poke", "Mewtwo"));
+    expectText(state, window, "bc", QStringLiteral("35"));
 }
 
 // Trainer rosters
@@ -187,6 +231,7 @@ void BM_RosterNicknameChange(benchmark::State& state)
         longer = !longer;
         nickname->setText(longer ? QStringLiteral("Pikachu") : QStringLiteral("Pika"));
     });
+    expectText(state, program.directory.find("Tab1"), "SSTab1_0", nickname->text());
 }
 
 // Randomizer
@@ -200,6 +245,7 @@ void randomizerNumbers(benchmark::State& state, const char* high)
         return;
     numbers();
     runHandler(state, clickOf(state, window, "Command1"));
+    expectText(state, window, "Text3", QString());
 }
 
 void BM_RandomizerNumbers(benchmark::State& state) { randomizerNumbers(state, "6"); }

@@ -4,6 +4,7 @@
 
 #include "calc/damagecalculator.h"
 #include "calc/numbertext.h"
+#include "calc/randomizer.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -109,8 +111,54 @@ void checkDamage(const Input& input)
     }
 }
 
+// The Numbers draw from the range a and b stand for, or from their bytes as doubles.
+void checkNumberDraw(double first, double second, float u)
+{
+    if (!std::isfinite(first) || !std::isfinite(second) || !(u >= 0.0f && u < 1.0f))
+        return;
+    const double top = second + 1.0;
+    const std::optional<double> picked = Randomizer::pickNumber(first, top, u);
+    const double width = top - first;
+    // Narrow ranges are walked value by value too; both must agree to the last bit.
+    if (width <= 4096.0) {
+        const std::optional<double> walked = Randomizer::walkNumber(first, top, u);
+        require(
+            walked.has_value() == picked.has_value(), "only one of draw and walk gives a number");
+        require(!walked || *walked == *picked, "the draw and the walk disagree");
+    }
+    if (!picked)
+        return;
+    require(width > 0.0 && std::isfinite(width), "a range without values gives a number");
+    require(*picked >= first && *picked <= top, "the number lies outside its range");
+}
+
+void checkRandomizer(const Input& input)
+{
+    // Three lines: the two boxes and the draw, as texts.
+    const QString first = input.lines.value(0);
+    const QString second = input.lines.value(1);
+    const auto draw = NumberText::toNumber(input.lines.value(2));
+    const float u = draw ? static_cast<float>(*draw) : 0.5f;
+    for (const QLocale& locale : locales()) {
+        const auto a = NumberText::toNumber(first, locale);
+        const auto b = NumberText::toNumber(second, locale);
+        if (a && b)
+            checkNumberDraw(*a, *b, u);
+    }
+    // And the raw bytes: two doubles and a draw of 24 bits, to reach any range at all.
+    if (input.bytes.size() >= 20) {
+        double a;
+        double b;
+        std::uint32_t bits;
+        std::memcpy(&a, input.bytes.constData(), sizeof a);
+        std::memcpy(&b, input.bytes.constData() + 8, sizeof b);
+        std::memcpy(&bits, input.bytes.constData() + 16, sizeof bits);
+        checkNumberDraw(a, b, static_cast<float>(bits >> 8) / 16777216.0f);
+    }
+}
+
 // Every check, each fed every input. A new computation on typed text gets its check here.
-constexpr std::array checks { checkNumberText, checkDamage };
+constexpr std::array checks { checkNumberText, checkDamage, checkRandomizer };
 
 } // namespace
 

@@ -4,9 +4,15 @@
 // hold whatever the user did are checked. The walk is deterministic: the test's own engine
 // chooses the steps, and the program's draws come from a script that is refilled from it.
 
+#include "calc/movecatalogue.h"
 #include "calc/numbertext.h"
+#include "data/accuracystagetable.h"
+#include "data/basecriticaltable.h"
+#include "data/evadestagetable.h"
 #include "tests/support/uifixture.h"
+#include "ui/creditlines.h"
 #include "ui/mainwindow.h"
+#include "ui/tabcontainer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,8 +35,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -57,7 +67,30 @@ template <class T> const T& pickOf(Engine& engine, const QList<T>& items)
 struct Session {
     QPointer<QPushButton> work;
     bool workWasEnabled = false;
+    // The text the walk's own typing left in each field it typed into in the last step, before
+    // any press of that step.
+    QHash<const QWidget*, QString> typed;
+    struct SeenList {
+        QPointer<QComboBox> list;
+        int count = 0;
+    };
+    QHash<const QComboBox*, SeenList> listCounts;
+    // The randomizer's boxes as they stood after the step before.
+    struct Randomizer {
+        QPointer<QWidget> window;
+        QString first;
+        QString second;
+        QString result;
+    } randomizer;
+    // The draws scripted last, the draw count when they were, and the count before the step.
+    QList<float> script;
+    int scriptStart = 0;
+    int drawsBefore = 0;
+    int drawsAfter = 0;
 };
+
+// Every control the walk has typed into, picked in, pressed or triggered, by "window.control".
+using Reached = QSet<QString>;
 
 // Texts
 
@@ -148,10 +181,12 @@ QString randomPasteText(Engine& engine, const QStringList& words)
 
 // Windows and their controls as the user can reach them
 
+// The windows kept off the task bar are tool windows; popups and tooltips are no windows.
 bool isOpenWindow(const QWidget* widget)
 {
+    const Qt::WindowType type = widget->windowType();
     return widget->isWindow() && widget->isVisible()
-        && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
+        && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
 }
 
 QList<QWidget*> openWindows()
@@ -255,18 +290,72 @@ bool isDamageText(const QString& text)
     return std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
 
-// A number text as the program writes one: it reads back as the same number and the same text.
+// The number a shown text stands for. Shown with 15 digits, the few values nearest the largest
+// double round up past it, to a text that reads back as nothing; it stands for the largest.
+std::optional<double> shownValue(const QString& text)
+{
+    if (const auto value = NumberText::toNumber(text))
+        return value;
+    constexpr double largest = std::numeric_limits<double>::max();
+    static const QString above = NumberText::fromNumber(largest);
+    static const QString below = NumberText::fromNumber(-largest);
+    if (text == above)
+        return largest;
+    if (text == below)
+        return -largest;
+    return std::nullopt;
+}
+
+// A number text as the program writes one: it stands for a number that is shown as that text.
 bool isNumberText(const QString& text)
 {
-    const auto value = NumberText::toNumber(text);
+    const auto value = shownValue(text);
     return value && NumberText::fromNumber(*value) == text;
 }
 
+// A number as it reads back once shown; showing keeps the order of numbers.
+double asShown(double value) { return *shownValue(NumberText::fromNumber(value)); }
+
 QString quoted(const QString& text) { return QLatin1Char('"') + text.left(40) + QLatin1Char('"'); }
+
+// A search by name walks the whole window, which adds up over thousands of steps and the
+// rosters' hundreds of controls; each window's names are read once.
+QObject* namedChild(QWidget* window, const QString& name)
+{
+    struct Names {
+        QPointer<QWidget> window;
+        QHash<QString, QPointer<QObject>> children;
+    };
+    static QHash<const QWidget*, Names> cache;
+    Names& names = cache[window];
+    if (names.window != window) {
+        names.window = window;
+        names.children.clear();
+        for (QObject* child : window->findChildren<QObject*>()) {
+            if (!child->objectName().isEmpty() && !names.children.contains(child->objectName()))
+                names.children.insert(child->objectName(), child);
+        }
+    }
+    return names.children.value(name).data();
+}
 
 template <class T> T* control(QWidget* window, const char* name)
 {
-    return window->findChild<T*>(QLatin1String(name));
+    return qobject_cast<T*>(namedChild(window, QLatin1String(name)));
+}
+
+// What Label3 may say: its first caption, or the reminder a pick writes, with the category of
+// any move of the catalogue (none when the text names no move).
+const QSet<QString>& categoryCaptions()
+{
+    static const QSet<QString> captions = [] {
+        const QString reminder = QStringLiteral("Make Sure You're Using: ");
+        QSet<QString> set { QStringLiteral("Make Sure You're Using:"), reminder };
+        for (const MoveRecord& record : MoveCatalogue::records())
+            set.insert(reminder + MoveCatalogue::text(record.category));
+        return set;
+    }();
+    return captions;
 }
 
 QString checkMainWindow(QWidget* window, Session& session)
@@ -275,8 +364,10 @@ QString checkMainWindow(QWidget* window, Session& session)
     const auto* critical = control<QLineEdit>(window, "critical");
     const auto* poison = control<QLineEdit>(window, "poison");
     const auto* yn = control<QLabel>(window, "YN");
+    const auto* label3 = control<QLabel>(window, "Label3");
+    const auto* label10 = control<QLabel>(window, "Label10");
     auto* work = control<QPushButton>(window, "Work");
-    if (!damagedealt || !critical || !poison || !yn || !work)
+    if (!damagedealt || !critical || !poison || !yn || !label3 || !label10 || !work)
         return QStringLiteral("a control of the main window is missing");
 
     const QString normal = damagedealt->text();
@@ -301,6 +392,15 @@ QString checkMainWindow(QWidget* window, Session& session)
     if (!answer.isEmpty() && answer != QLatin1String("YES") && answer != QLatin1String("NO"))
         return QStringLiteral("YN shows ") + quoted(answer);
 
+    if (!categoryCaptions().contains(label3->text()))
+        return QStringLiteral("Label3 shows ") + quoted(label3->text());
+
+    const QString credit = label10->text();
+    if (!credit.isEmpty()
+        && std::none_of(CreditLines::lines.begin(), CreditLines::lines.end(),
+            [&credit](QStringView line) { return credit == line; }))
+        return QStringLiteral("Label10 shows ") + quoted(credit);
+
     if (session.work != work) {
         session.work = work;
         session.workWasEnabled = false;
@@ -313,20 +413,50 @@ QString checkMainWindow(QWidget* window, Session& session)
 
 QString checkAccuracyFinder(QWidget* window, Session&)
 {
-    for (const char* name : { "accurcount", "evadecount" }) {
-        const auto* count = control<QLineEdit>(window, name);
-        if (!count)
-            return QStringLiteral("the accuracy finder has no ") + QLatin1String(name);
+    struct Counter {
+        const char* count;
+        const char* multiplier;
+        std::optional<double> (*table)(double);
+    };
+    static constexpr std::array counters {
+        Counter { "accurcount", "accuracy", &AccuracyStageTable::multiplier },
+        Counter { "evadecount", "evade", &EvadeStageTable::multiplier },
+    };
+    for (const Counter& counter : counters) {
+        const auto* count = control<QLineEdit>(window, counter.count);
+        const auto* multiplier = control<QLineEdit>(window, counter.multiplier);
+        if (!count || !multiplier)
+            return QStringLiteral("the accuracy finder has no ") + QLatin1String(counter.count);
         const QString text = count->text();
         if (text.size() != 1 || text[0] < QLatin1Char('0') || text[0] > QLatin1Char('6'))
-            return QLatin1String(name) + QStringLiteral(" shows ") + quoted(text);
+            return QLatin1String(counter.count) + QStringLiteral(" shows ") + quoted(text);
+        // Only the counter's own buttons write the multiplier, from the count beside it.
+        const QString factor = NumberText::fromNumber(*counter.table(text.toInt()));
+        if (multiplier->text() != factor)
+            return QLatin1String(counter.multiplier) + QStringLiteral(" shows ")
+                + quoted(multiplier->text()) + QStringLiteral(" beside the count ") + text;
     }
+
+    const auto* chance = control<QLineEdit>(window, "Chance");
     const auto* hm = control<QLabel>(window, "HM");
-    if (!hm)
-        return QStringLiteral("the accuracy finder has no HM");
-    if (!hm->text().isEmpty() && hm->text() != QLatin1String("HIT")
-        && hm->text() != QLatin1String("MISS"))
-        return QStringLiteral("HM shows ") + quoted(hm->text());
+    const auto* b = control<QLabel>(window, "b");
+    const auto* e = control<QLabel>(window, "e");
+    if (!chance || !hm || !b || !e)
+        return QStringLiteral("a control of the accuracy finder is missing");
+    const QString outcome = hm->text();
+    if (!outcome.isEmpty() && outcome != QLatin1String("HIT") && outcome != QLatin1String("MISS"))
+        return QStringLiteral("HM shows ") + quoted(outcome);
+    if (!chance->text().isEmpty() && !isNumberText(chance->text()))
+        return QStringLiteral("Chance shows ") + quoted(chance->text());
+    // Work writes the chance and the outcome together.
+    if (chance->text().isEmpty() != outcome.isEmpty())
+        return QStringLiteral("only one of Chance and HM is empty");
+    // The bullseye goes with a hit and only with one.
+    const bool hit = outcome == QLatin1String("HIT");
+    if (b->isHidden() == hit || e->isHidden() == hit)
+        return QStringLiteral("the bullseye is %1 beside %2")
+            .arg(b->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                quoted(outcome));
     return QString();
 }
 
@@ -336,32 +466,197 @@ QString checkCriticalHitFinder(QWidget* window, Session&)
     const auto* text2 = control<QLineEdit>(window, "Text2");
     if (!bc || !text2)
         return QStringLiteral("a control of the critical hit finder is missing");
-    // Only a found species writes bc: two digits from its table.
+    // Only a found species writes bc, with its value from the table.
     const QString base = bc->text();
-    const bool value = base.size() == 2 && std::all_of(base.begin(), base.end(), isAsciiDigit);
-    if (base != QLatin1String("Base Critical") && !value)
+    const bool start = base == QLatin1String("Base Critical");
+    const auto entries = BaseCriticalTable::entries();
+    const bool value = std::any_of(entries.begin(), entries.end(),
+        [&base](const auto& entry) { return base == NumberText::fromNumber(entry.value); });
+    if (!start && !value)
         return QStringLiteral("bc shows ") + quoted(base);
     const QString outcome = text2->text();
     if (!outcome.isEmpty() && outcome != QLatin1String("Critical Hit!")
         && outcome != QLatin1String("Normal Damage."))
         return QStringLiteral("Text2 shows ") + quoted(outcome);
+    // Without a species there is nothing to roll against.
+    if (start && !outcome.isEmpty())
+        return QStringLiteral("Text2 shows an outcome before any species was found");
     return QString();
+}
+
+// A text that follows a box: the box's whole text, or the first text while the box has never
+// changed (and so is still empty).
+bool follows(const QString& shown, const QString& box, const QString& first)
+{
+    return shown == box || (shown == first && box.isEmpty());
 }
 
 QString checkRoster(QWidget* window, Session&)
 {
+    const bool one = window->objectName() == QLatin1String("Tab1");
     const auto* marker = control<QLabel>(window, "Label1");
-    if (!marker)
-        return QStringLiteral("the roster has no Label1");
-    if (!marker->text().startsWith(QLatin1String("Active: ")))
-        return QStringLiteral("Label1 shows ") + quoted(marker->text());
+    const auto* trainer = control<QLineEdit>(window, "Text3_1");
+    const auto* container = control<TabContainer>(window, "SSTab1");
+    if (!marker || !trainer || !container || container->count() != 6)
+        return QStringLiteral("a control of the roster is missing");
+
+    const QString caption = one ? QStringLiteral("Trainer 1") : QStringLiteral("Trainer 2");
+    if (!follows(window->windowTitle(), trainer->text(), caption))
+        return QStringLiteral("the caption ") + quoted(window->windowTitle())
+            + QStringLiteral(" does not follow the trainer name ") + quoted(trainer->text());
+
+    // By tab: its nickname box, and the index of its "Active" button.
+    static constexpr std::array<std::pair<const char*, int>, 6> tabs { {
+        { "Text1", 1 },
+        { "Text2", 0 },
+        { "Text4", 2 },
+        { "Text28", 3 },
+        { "Text29", 4 },
+        { "Text30", 5 },
+    } };
+    bool anyActive = false;
+    for (int tab = 0; tab < 6; ++tab) {
+        const auto* nickname = control<QLineEdit>(window, tabs[tab].first);
+        const auto* active = qobject_cast<QRadioButton*>(
+            namedChild(window, QStringLiteral("Option1_%1").arg(tabs[tab].second)));
+        if (!nickname || !active)
+            return QStringLiteral("a control of tab %1 is missing").arg(tab + 1);
+        anyActive = anyActive || active->isChecked();
+        // A nickname is only typed while its tab is shown, so its tab's caption follows it.
+        const QString first = QStringLiteral("Pokémon %1").arg(tab + 1);
+        if (!follows(container->tabCaption(tab), nickname->text(), first))
+            return QStringLiteral("tab %1 shows ").arg(tab + 1) + quoted(container->tabCaption(tab))
+                + QStringLiteral(" beside the nickname ") + quoted(nickname->text());
+    }
+
+    const QString shown = marker->text();
+    if (!shown.startsWith(QLatin1String("Active: ")))
+        return QStringLiteral("Label1 shows ") + quoted(shown);
+    // Only a click of "Active" rewrites the marker, and it leaves that button selected.
+    if (!anyActive && shown != QLatin1String("Active: None"))
+        return QStringLiteral("Label1 shows ") + quoted(shown)
+            + QStringLiteral(" with none active");
     return QString();
 }
 
-QString checkRandomizer(QWidget*, Session&)
+// What Generate can leave in the result box for the mode chosen, with the boxes as they stand.
+// The Numbers walk as the window does it by hand: from the first number upwards for as long as
+// the value does not exceed the top, the first value with u < step * k. Wide ranges are left
+// out, since a walk over them takes too long.
+std::optional<double> walkedNumber(double first, double top, float u)
 {
-    // The randomizer's results depend on what the user typed into its own boxes; nothing in
-    // it can be checked without redoing its computation.
+    const double n = top - first;
+    if (!(n > 0.0) || n > 100000.0)
+        return std::nullopt;
+    const double step = 1.0 / n;
+    for (int k = 1; first + (k - 1) <= top; ++k) {
+        if (static_cast<double>(u) < step * k)
+            return first + (k - 1);
+    }
+    return std::nullopt;
+}
+
+QString checkGenerated(const QString& result, const QList<QRadioButton*>& options,
+    const QString& first, const QString& second, std::optional<float> draw)
+{
+    const auto number = shownValue(result);
+    if (options[0]->isChecked()) {
+        // With the press's one draw known, a narrow range gives exactly one value.
+        const auto low = NumberText::toNumber(first);
+        const auto high = NumberText::toNumber(second);
+        if (low && high && draw) {
+            if (const auto walked = walkedNumber(*low, *high + 1.0, *draw);
+                walked && result != NumberText::fromNumber(*walked))
+                return QStringLiteral("Numbers from ") + quoted(first) + QStringLiteral(" to ")
+                    + quoted(second) + QStringLiteral(" with the draw %1 gave ").arg(*draw)
+                    + quoted(result) + QStringLiteral(", not ")
+                    + quoted(NumberText::fromNumber(*walked));
+        }
+    }
+    if (options[0]->isChecked()) {
+        // A value from the first number up to the second plus 1, as shown.
+        const auto low = NumberText::toNumber(first);
+        const auto high = NumberText::toNumber(second);
+        if (!low || !high || !isNumberText(result) || *number < asShown(*low)
+            || *number > asShown(*high + 1.0))
+            return QStringLiteral("Numbers from ") + quoted(first) + QStringLiteral(" to ")
+                + quoted(second) + QStringLiteral(" gave ") + quoted(result);
+        return QString();
+    }
+    if (options[1]->isChecked()) {
+        if (result != QLatin1String("Yes") && result != QLatin1String("No"))
+            return QStringLiteral("Y/N gave ") + quoted(result);
+        return QString();
+    }
+    if (options[2]->isChecked()) {
+        if (result != QLatin1String("True") && result != QLatin1String("False"))
+            return QStringLiteral("T/F gave ") + quoted(result);
+        return QString();
+    }
+    if (options[3]->isChecked()) {
+        if (!number || *number < 0.0 || *number >= 1.0)
+            return QStringLiteral("Random Decimal gave ") + quoted(result);
+        return QString();
+    }
+    return QStringLiteral("the result changed to ") + quoted(result)
+        + QStringLiteral(" with no mode");
+}
+
+QString checkRandomizer(QWidget* window, Session& session)
+{
+    auto* text1 = control<QLineEdit>(window, "Text1");
+    auto* text2 = control<QLineEdit>(window, "Text2");
+    auto* text3 = control<QLineEdit>(window, "Text3");
+    QList<QRadioButton*> options;
+    for (const char* name : { "Option1", "Option2", "Option3", "Option4" })
+        options.append(control<QRadioButton>(window, name));
+    if (!text1 || !text2 || !text3 || options.contains(nullptr))
+        return QStringLiteral("a control of the randomizer is missing");
+
+    auto& last = session.randomizer;
+    if (last.window != window) {
+        // A window just opened starts empty, with no mode.
+        if (!text1->text().isEmpty() || !text2->text().isEmpty() || !text3->text().isEmpty())
+            return QStringLiteral("a new randomizer does not start empty");
+        if (std::any_of(options.begin(), options.end(), [](auto* o) { return o->isChecked(); }))
+            return QStringLiteral("a new randomizer starts with a mode");
+        last = { window, QString(), QString(), QString() };
+    }
+    // All three boxes take typing; beyond what the walk typed, only Generate writes them:
+    // nothing into the first, "0" into the second, a result into the third.
+    const auto typed = [&session](const QLineEdit* box, const QString& before) {
+        return session.typed.value(box, before);
+    };
+    QString failure;
+    if (text1->text() != typed(text1, last.first))
+        failure = QStringLiteral("Text1 changed to ") + quoted(text1->text());
+    else if (text2->text() != typed(text2, last.second) && text2->text() != QLatin1String("0"))
+        failure = QStringLiteral("Text2 changed to ") + quoted(text2->text());
+    else if (text3->text() != typed(text3, last.result)) {
+        // A press of Generate alone makes one draw.
+        std::optional<float> draw;
+        const int index = session.drawsBefore - session.scriptStart;
+        if (session.drawsAfter == session.drawsBefore + 1 && index >= 0
+            && index < session.script.size())
+            draw = session.script[index];
+        failure = checkGenerated(text3->text(), options, text1->text(), text2->text(), draw);
+    }
+    last = { window, text1->text(), text2->text(), text3->text() };
+    return failure;
+}
+
+// Every list keeps the entries its window filled it with: typing adds none, and Enter is no
+// pick.
+QString checkListCounts(QWidget* window, Session& session)
+{
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        auto& seen = session.listCounts[list];
+        if (seen.list != list)
+            seen = { list, list->count() };
+        else if (list->count() != seen.count)
+            return list->objectName()
+                + QStringLiteral(" went from %1 to %2 entries").arg(seen.count).arg(list->count());
+    }
     return QString();
 }
 
@@ -370,7 +665,7 @@ struct WindowRule {
     QString (*check)(QWidget* window, Session& session);
 };
 
-// The rules each window must keep, by objectName. Add a window's rule here when it gets one.
+// The rules each window must keep, by objectName.
 const QList<WindowRule>& windowRules()
 {
     static const QList<WindowRule> rules {
@@ -382,15 +677,6 @@ const QList<WindowRule>& windowRules()
         { "Form1", checkRandomizer },
     };
     return rules;
-}
-
-// Windows that are still empty shells: their rules are not applied until they have controls.
-// Take a window off this list once it is built.
-const QSet<QString>& placeholderWindows()
-{
-    static const QSet<QString> names { QStringLiteral("Acc"), QStringLiteral("CH"),
-        QStringLiteral("Tab1"), QStringLiteral("Tab2"), QStringLiteral("Form1") };
-    return names;
 }
 
 // How each window other than the main window is opened afresh.
@@ -427,8 +713,8 @@ QString checkAll(const UiFixture& fixture, Session& session)
         return failure;
     for (QWidget* window : openWindows()) {
         const QString name = window->objectName();
-        if (placeholderWindows().contains(name))
-            continue;
+        if (QString failure = checkListCounts(window, session); !failure.isEmpty())
+            return name + QStringLiteral(": ") + failure;
         for (const WindowRule& rule : windowRules()) {
             if (name == QLatin1String(rule.window)) {
                 if (QString failure = rule.check(window, session); !failure.isEmpty())
@@ -445,15 +731,23 @@ QString checkAll(const UiFixture& fixture, Session& session)
     return QString();
 }
 
-// Deleted windows go at once, so every window still listed is alive.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// What the event loop would do between two steps: deliver what was posted (repaints, layout
+// requests), so nothing piles up, and delete the windows that were closed, so every window
+// still listed is alive. Outside an event loop deletions wait for their own call.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // One run of the program, from the main window's start to its end or the step budget.
 class Walk {
 public:
-    Walk(Engine& engine, UiFixture& fixture)
+    Walk(Engine& engine, UiFixture& fixture, Session& session, Reached& reached)
         : m_engine(engine)
         , m_fixture(fixture)
+        , m_session(session)
+        , m_reached(reached)
     {
     }
 
@@ -473,13 +767,63 @@ private:
     QString openWindow();
     QString fillWindow(const QList<QWidget*>& windows);
 
+    // Notes the text the walk's own hand has left in the field.
+    void typed(QWidget* field);
+    void reach(const QString& what) { m_reached.insert(what); }
+
     Engine& m_engine;
     UiFixture& m_fixture;
+    Session& m_session;
+    Reached& m_reached;
 };
 
 QString describe(const QWidget* widget)
 {
     return widget->window()->objectName() + QLatin1Char('.') + widget->objectName();
+}
+
+// Everything a user can type into, pick in, press or trigger in every window, on every page,
+// named as the walk names what it reached.
+Reached everyControl()
+{
+    UiFixture fixture;
+    fixture.directory.showMain();
+    fixture.directory.showRosters();
+    fixture.directory.showAccuracy();
+    fixture.directory.showCriticalHit();
+    fixture.directory.showRandomizer();
+    Reached all;
+    const auto type
+        = [&all](QWidget* field) { all.insert(QStringLiteral("type ") + describe(field)); };
+    for (QWidget* window : openWindows()) {
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly() && !qobject_cast<QComboBox*>(edit->parentWidget()))
+                type(edit);
+        }
+        for (QTextEdit* edit : window->findChildren<QTextEdit*>()) {
+            if (!edit->isReadOnly())
+                type(edit);
+        }
+        for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
+            if (!edit->isReadOnly())
+                type(edit);
+        }
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (list->isEditable())
+                type(list);
+            if (list->count() > 0)
+                all.insert(QStringLiteral("pick ") + describe(list));
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            // Qt's own parts, such as the menu bar's overflow arrow, are not the program's.
+            if (!button->objectName().startsWith(QLatin1String("qt_")))
+                all.insert(QStringLiteral("click ") + describe(button));
+        }
+        for (QAction* action : menuEntries(window))
+            all.insert(QStringLiteral("menu ") + action->objectName());
+    }
+    fixture.directory.find("FrmDamage")->findChild<QAction*>("mnuExit")->trigger();
+    return all;
 }
 
 // Key by key, as a keyboard would; QTest::keyClicks would turn what is not Latin-1 into "?".
@@ -512,7 +856,9 @@ QString Walk::typeInto(const QList<QWidget*>& windows)
     QWidget* target = field;
     if (auto* list = qobject_cast<QComboBox*>(field))
         target = list->lineEdit();
+    reach(QStringLiteral("type ") + describe(field));
     typeText(target, text);
+    typed(field);
     return QStringLiteral("type ") + quoted(text) + QStringLiteral(" into ") + describe(field);
 }
 
@@ -527,14 +873,16 @@ QString Walk::pasteInto(const QList<QWidget*>& windows)
     QWidget* target = field;
     if (auto* list = qobject_cast<QComboBox*>(field))
         target = list->lineEdit();
+    reach(QStringLiteral("type ") + describe(field));
     // Half through the clipboard and Ctrl+V, half by the insert the paste itself makes.
-    auto* edit = qobject_cast<QLineEdit*>(target);
-    if (edit && chance(m_engine, 0.5)) {
-        edit->insert(text);
+    auto* line = qobject_cast<QLineEdit*>(target);
+    if (line && chance(m_engine, 0.5)) {
+        line->insert(text);
     } else {
         QApplication::clipboard()->setText(text);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
+    typed(field);
     return QStringLiteral("paste %1 characters ").arg(text.size()) + quoted(text)
         + QStringLiteral(" into ") + describe(field);
 }
@@ -582,6 +930,8 @@ QString Walk::pressKey(const QList<QWidget*>& windows)
         list && key.key != Qt::Key_Up && key.key != Qt::Key_Down)
         receiver = list->lineEdit();
     QTest::keyClick(receiver, key.key, key.modifiers);
+    // Keys such as Backspace and Ctrl+Z change a field's text.
+    typed(target);
     return QStringLiteral("key %1/%2 on ")
                .arg(key.key, 0, 16)
                .arg(static_cast<int>(key.modifiers), 0, 16)
@@ -601,11 +951,13 @@ QString Walk::pickEntry(const QList<QWidget*>& windows)
     if (chance(m_engine, 0.3)) {
         // The closed list steps to the next or the previous entry and reports the pick.
         const bool down = chance(m_engine, 0.7);
+        reach(QStringLiteral("pick ") + describe(list));
         QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
         return (down ? QStringLiteral("key Down on ") : QStringLiteral("key Up on "))
             + describe(list);
     }
     const int index = below(m_engine, list->count());
+    reach(QStringLiteral("pick ") + describe(list));
     list->setCurrentIndex(index);
     emit list->activated(index);
     return QStringLiteral("pick ") + quoted(list->itemText(index)) + QStringLiteral(" in ")
@@ -622,6 +974,7 @@ QString Walk::clickButton(const QList<QWidget*>& windows)
     // Check and option buttons are hit on their indicator, at the left.
     const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
     const QPoint where = indicator ? QPoint(6, button->height() / 2) : button->rect().center();
+    reach(QStringLiteral("click ") + describe(button));
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
     return what;
 }
@@ -640,23 +993,38 @@ QString Walk::triggerMenu(const QList<QWidget*>& windows)
         return QString();
     QAction* action = pickOf(m_engine, entries);
     const QString what = QStringLiteral("menu ") + action->objectName();
+    reach(QStringLiteral("menu ") + action->objectName());
     action->trigger();
     return what;
 }
 
+// A click on a tab's header, of a tab widget or of a roster's tab container, shows that page
+// and the fields on it.
 QString Walk::switchTab(const QList<QWidget*>& windows)
 {
-    QList<QTabBar*> bars;
+    QList<QWidget*> headers;
     for (QTabBar* bar : reachable<QTabBar>(windows)) {
         if (bar->count() > 1)
-            bars.append(bar);
+            headers.append(bar);
     }
-    if (bars.isEmpty())
+    for (TabContainer* container : reachable<TabContainer>(windows)) {
+        for (int index = 0; index < container->count(); ++index) {
+            const QString name = container->objectName() + QStringLiteral("_%1").arg(index);
+            if (auto* header = container->findChild<QAbstractButton*>(name))
+                headers.append(header);
+        }
+    }
+    if (headers.isEmpty())
         return QString();
-    QTabBar* bar = pickOf(m_engine, bars);
-    const int index = below(m_engine, bar->count());
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-    return QStringLiteral("tab %1 of ").arg(index) + describe(bar);
+    QWidget* header = pickOf(m_engine, headers);
+    if (auto* bar = qobject_cast<QTabBar*>(header)) {
+        const int index = below(m_engine, bar->count());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        return QStringLiteral("tab %1 of ").arg(index) + describe(bar);
+    }
+    reach(QStringLiteral("click ") + describe(header));
+    QTest::mouseClick(header, Qt::LeftButton, Qt::NoModifier, header->rect().center());
+    return QStringLiteral("tab ") + describe(header);
 }
 
 QString Walk::tickTimer(const QList<QWidget*>& windows)
@@ -701,15 +1069,35 @@ QString Walk::fillWindow(const QList<QWidget*>& windows)
         return QString();
     QWidget* window = pickOf(m_engine, windows);
     const QList<QWidget*> fields = editableFields({ window });
+    // Half the time whole numbers that rise from field to field, as ranges are written.
+    const bool rising = chance(m_engine, 0.5);
+    int number = below(m_engine, 1000);
     for (QWidget* field : fields) {
-        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-            edit->selectAll();
-            edit->insert(randomNumber(m_engine));
+        if (auto* line = qobject_cast<QLineEdit*>(field)) {
+            line->selectAll();
+            line->insert(rising ? QString::number(number) : randomNumber(m_engine));
+            number += below(m_engine, 1000);
+            typed(line);
         }
     }
-    const QList<QAbstractButton*> buttons = reachable<QAbstractButton>({ window });
-    if (!buttons.isEmpty())
-        pickOf(m_engine, buttons)->click();
+    // Perhaps a choice among the window's options, then one of its commands.
+    const QList<QRadioButton*> options = reachable<QRadioButton>({ window });
+    if (!options.isEmpty() && chance(m_engine, 0.5)) {
+        QRadioButton* option = pickOf(m_engine, options);
+        reach(QStringLiteral("click ") + describe(option));
+        option->click();
+    }
+    // The randomizer's End only closes it; clicks and the close step see to that.
+    QList<QPushButton*> commands;
+    for (QPushButton* button : reachable<QPushButton>({ window })) {
+        if (!button->isCheckable() && describe(button) != QLatin1String("Form1.Command2"))
+            commands.append(button);
+    }
+    if (!commands.isEmpty()) {
+        QPushButton* command = pickOf(m_engine, commands);
+        reach(QStringLiteral("click ") + describe(command));
+        command->click();
+    }
     return QStringLiteral("fill ") + window->objectName();
 }
 
@@ -721,28 +1109,37 @@ QString Walk::openWindow()
     return QStringLiteral("open ") + opener.first;
 }
 
+void Walk::typed(QWidget* field)
+{
+    if (auto* list = qobject_cast<QComboBox*>(field))
+        field = list->lineEdit();
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        m_session.typed.insert(line, line->text());
+}
+
 QString Walk::step()
 {
+    m_session.typed.clear();
     const QList<QWidget*> windows = openWindows();
     const int roll = below(m_engine, 100);
     QString what;
-    if (roll < 22)
+    if (roll < 20)
         what = typeInto(windows);
-    else if (roll < 34)
+    else if (roll < 31)
         what = pasteInto(windows);
-    else if (roll < 44)
+    else if (roll < 39)
         what = pressKey(windows);
-    else if (roll < 58)
+    else if (roll < 53)
         what = pickEntry(windows);
-    else if (roll < 76)
+    else if (roll < 71)
         what = clickButton(windows);
-    else if (roll < 84)
+    else if (roll < 78)
         what = triggerMenu(windows);
-    else if (roll < 87)
+    else if (roll < 82)
         what = switchTab(windows);
-    else if (roll < 90)
+    else if (roll < 84)
         what = tickTimer(windows);
-    else if (roll < 93)
+    else if (roll < 87)
         what = closeWindow(windows);
     else if (roll < 96)
         what = fillWindow(windows);
@@ -769,6 +1166,7 @@ void TestInteraction::randomWalk()
                 previous(type, context, message);
         });
     Engine engine(walkSeed);
+    Reached reached;
     int done = 0;
     int session = 0;
     while (done < totalSteps) {
@@ -789,6 +1187,8 @@ void TestInteraction::randomWalk()
             for (int i = 0; i < 1024; ++i)
                 draws.append(std::min(draw(engine), std::nextafter(1.0f, 0.0f)));
             fixture->random.script(draws);
+            state.script = draws;
+            state.scriptStart = fixture->random.drawCount();
         };
         MainWindow* main = fixture->directory.showMain();
         QVERIFY(main);
@@ -803,6 +1203,7 @@ void TestInteraction::randomWalk()
                 && fixture->directory.find("FrmDamage")) {
                 auto* exit = fixture->directory.find("FrmDamage")->findChild<QAction*>("mnuExit");
                 QVERIFY(exit);
+                reached.insert(QStringLiteral("menu mnuExit"));
                 exit->trigger();
                 settle();
                 QCOMPARE(fixture->exitCount, 1);
@@ -812,9 +1213,11 @@ void TestInteraction::randomWalk()
                 ++done;
                 break;
             } else {
-                what = Walk(engine, *fixture).step();
+                state.drawsBefore = fixture->random.drawCount();
+                what = Walk(engine, *fixture, state, reached).step();
             }
             settle();
+            state.drawsAfter = fixture->random.drawCount();
             const QString failure = checkAll(*fixture, state);
             QVERIFY2(failure.isEmpty(),
                 qPrintable(QStringLiteral("session %1, step %2, after %3: %4")
@@ -829,6 +1232,12 @@ void TestInteraction::randomWalk()
         ++session;
     }
     QVERIFY(done >= totalSteps);
+
+    // A rule is only as good as the walk's reach: every control was used at least once.
+    QStringList missed = (everyControl() - reached).values();
+    settle();
+    missed.sort();
+    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("never reached: ") + missed.join(", ")));
 }
 
 QTEST_MAIN(TestInteraction)
