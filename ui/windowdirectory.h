@@ -40,8 +40,6 @@ public:
     // The open window of that objectName, or nullptr.
     QWidget* find(const QString& objectName) const;
 
-    const UiContext& context() const { return m_context; }
-
 private:
     QWidget* show(const QString& objectName, const std::function<QWidget*()>& create);
     void windowGone(QObject* window);
