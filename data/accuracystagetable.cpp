@@ -1,6 +1,6 @@
 #include "data/accuracystagetable.h"
 
-#include <array>
+#include "data/stagemultiplier.h"
 
 namespace {
 
@@ -11,9 +11,5 @@ constexpr std::array<double, AccuracyStageTable::maxCount + 1> multipliers { 1, 
 
 std::optional<double> AccuracyStageTable::multiplier(double count)
 {
-    for (int stage = 0; stage <= maxCount; ++stage) {
-        if (count == stage)
-            return multipliers[stage];
-    }
-    return std::nullopt;
+    return stageMultiplier(multipliers, count);
 }

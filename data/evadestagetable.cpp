@@ -1,6 +1,6 @@
 #include "data/evadestagetable.h"
 
-#include <array>
+#include "data/stagemultiplier.h"
 
 namespace {
 
@@ -11,9 +11,5 @@ constexpr std::array<double, EvadeStageTable::maxCount + 1> multipliers { 1, 0.6
 
 std::optional<double> EvadeStageTable::multiplier(double count)
 {
-    for (int stage = 0; stage <= maxCount; ++stage) {
-        if (count == stage)
-            return multipliers[stage];
-    }
-    return std::nullopt;
+    return stageMultiplier(multipliers, count);
 }

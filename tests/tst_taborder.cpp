@@ -30,6 +30,17 @@ EveryWindow::Opener opener(const QString& tag)
     return {};
 }
 
+// Opens a window the way its menu entry does and makes it the active one, so keys reach it.
+QWidget* openActive(UiFixture& fixture, const QString& openerTag, const QString& window)
+{
+    opener(openerTag).open(fixture.directory);
+    QWidget* shown = fixture.directory.find(window);
+    if (!shown)
+        return nullptr;
+    shown->activateWindow();
+    return QTest::qWaitForWindowActive(shown) ? shown : nullptr;
+}
+
 QStringList rosterOrder(bool firstTab)
 {
     // The tab headers are one exclusive group, entered at the tab shown.
@@ -114,11 +125,8 @@ void TestTabOrder::cycle()
     QFETCH(QStringList, order);
 
     UiFixture fixture;
-    ::opener(opener).open(fixture.directory);
-    QWidget* shown = fixture.directory.find(window);
+    QWidget* shown = openActive(fixture, opener, window);
     QVERIFY(shown);
-    shown->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(shown));
     if (!typeInto.isEmpty())
         QTest::keyClicks(fixture.child<QLineEdit>(shown, typeInto), QStringLiteral("5"));
     if (page > 0)
@@ -168,11 +176,8 @@ void TestTabOrder::arrowsMoveWithinGroup()
     QFETCH(QString, to);
 
     UiFixture fixture;
-    ::opener(opener).open(fixture.directory);
-    QWidget* shown = fixture.directory.find(window);
+    QWidget* shown = openActive(fixture, opener, window);
     QVERIFY(shown);
-    shown->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(shown));
     auto* start = fixture.child<QAbstractButton>(shown, from);
     start->click();
     start->setFocus(Qt::TabFocusReason);

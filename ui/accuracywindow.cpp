@@ -9,6 +9,7 @@
 #include "ui/accuracyicon.h"
 #include "ui/bullseyepicture.h"
 #include "ui/editablelist.h"
+#include "ui/finderpalette.h"
 #include "ui/fixedwindow.h"
 #include "ui/messageservice.h"
 #include "ui/placedcontrol.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr QSize clientSize { twips(5190), twips(4230) };
 
-const QColor grey(192, 192, 192);
 const QColor orange(255, 128, 0);
 
 // The captions were sized for a face of 8.25 points; the bullseye word is set larger than that.
@@ -187,15 +187,7 @@ void AccuracyWindow::buildHitMarks()
 
 void AccuracyWindow::setColours()
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, grey);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Button, grey);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    applyFinderPalette(this);
 
     QPalette chance = m_Chance->palette();
     chance.setColor(QPalette::Text, orange);

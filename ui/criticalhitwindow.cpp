@@ -5,8 +5,10 @@
 #include "data/basecriticaltable.h"
 #include "ui/appicon.h"
 #include "ui/editablelist.h"
+#include "ui/finderpalette.h"
 #include "ui/fixedwindow.h"
 #include "ui/messageservice.h"
+#include "ui/placedcontrol.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -18,7 +20,6 @@
 namespace {
 
 constexpr QSize clientSize { twips(1950), twips(1875) };
-constexpr QColor background { 192, 192, 192 };
 
 // The layouts were drawn for an 8.25 pt face that the program font stands in for; the outcome
 // box was drawn larger, at 9.75 pt, and keeps that proportion to whatever the program font is.
@@ -43,10 +44,7 @@ CriticalHitWindow::CriticalHitWindow(const UiContext& context)
     setWindowIcon(appIcon());
     FixedWindow::apply(this, clientSize);
 
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, background);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    applyFinderPalette(this);
 
     m_poke = new QComboBox(this);
     m_poke->setObjectName(QStringLiteral("poke"));
@@ -85,15 +83,8 @@ CriticalHitWindow::CriticalHitWindow(const UiContext& context)
 
 QLineEdit* CriticalHitWindow::addTextBox(const char* name, const QString& text, QRect place)
 {
-    auto* box = new QLineEdit(text, this);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(place);
+    auto* box = placeControl<QLineEdit>(this, name, place, text);
     box->setReadOnly(true);
-    // The window's grey must not reach the boxes.
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    box->setPalette(colours);
     return box;
 }
 
