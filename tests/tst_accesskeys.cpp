@@ -1,3 +1,4 @@
+#include "tests/support/pendingclicks.h"
 #include "tests/support/uifixture.h"
 #include "ui/mainwindow.h"
 
@@ -78,6 +79,8 @@ void TestAccessKeys::altWDoesNothingWhileWorkIsDisabled()
 
     QTest::keyClick(
         fixture.child<QLineEdit>(main, QStringLiteral("attack")), Qt::Key_W, Qt::AltModifier);
+    // Had the key pressed Work, its press would land a moment later.
+    waitForPendingClicks(main);
 
     QCOMPARE(fixture.messages.texts(), QStringList());
 }

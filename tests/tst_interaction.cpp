@@ -1,8 +1,12 @@
 // A long, seeded walk through every open window by way of the real event handlers: typing and
 // pasting all kinds of text, picking list entries, pressing buttons, keys and menu entries,
 // ticking timers, closing and reopening windows. After every step the invariants that must
-// hold whatever the user did are checked. The walk is deterministic: the test's own engine
-// chooses the steps, and the program's draws come from a script that is refilled from it.
+// hold whatever the user did are checked. The walk is a function of its seed alone: the test's
+// own engine chooses the steps, the windows are gone through in the order of their names, and the
+// program's draws come from a script that is refilled from the same engine.
+//
+// DK_WALK_SEED=<number> replays the walk with another seed; DK_WALK_TRACE=<file> writes every
+// step, with a fingerprint of what the windows show after it, to that file.
 
 #include "calc/movecatalogue.h"
 #include "calc/numbertext.h"
@@ -20,6 +24,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,9 +51,11 @@
 
 namespace {
 
-constexpr std::uint32_t walkSeed = 20261222;
+constexpr std::uint32_t defaultSeed = 20261222;
 constexpr int totalSteps = 20000;
 constexpr int stepsPerSession = 5000;
+// How many of the last steps a failure report repeats.
+constexpr int reportedSteps = 12;
 
 using Engine = std::mt19937;
 
@@ -113,7 +121,9 @@ const QStringList& fragments()
         "inf", "-inf", "+inf", "INF", "nan", "NaN", "-nan", "Infinity",
         // beyond Latin letters
         "é", "Pokémon", "日本語", "Ω", "шесть", "שלום", "مرحبا", "\u0661\u0662", "e\u0301",
-        "\u00a0", "\u200b", "\u202e", "\ufeff", "😀", "𝟘", QString(QChar(0)), QString(QChar(0xd800))
+        "\u00a0", "\u200b", "\u202e",
+        // QString's UTF-8 constructor drops a leading byte-order mark, so it is made by code point.
+        QString(QChar(0xfeff)), "😀", "𝟘", QString(QChar(0)), QString(QChar(0xd800))
     };
     return list;
 }
@@ -173,10 +183,9 @@ QString randomPasteText(Engine& engine, const QStringList& words)
         return randomText(engine, words);
     const QString unit = randomText(engine, words);
     const int length = chance(engine, 0.1) ? 40000 : 200 + below(engine, 4000);
-    QString text;
-    while (text.size() < length)
-        text += unit;
-    return text;
+    if (unit.isEmpty())
+        return unit;
+    return unit.repeated((length + unit.size() - 1) / unit.size());
 }
 
 // Windows and their controls as the user can reach them
@@ -189,6 +198,8 @@ bool isOpenWindow(const QWidget* widget)
         && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
 }
 
+// In the order of their names: the application's own list follows pointer and hash order, which
+// changes from run to run, and every pick of the walk would follow it.
 QList<QWidget*> openWindows()
 {
     QList<QWidget*> windows;
@@ -196,6 +207,8 @@ QList<QWidget*> openWindows()
         if (isOpenWindow(widget))
             windows.append(widget);
     }
+    std::stable_sort(windows.begin(), windows.end(),
+        [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
     return windows;
 }
 
@@ -777,9 +790,49 @@ private:
     Reached& m_reached;
 };
 
+// The walk alone decides when a timer ticks. A timer left running would tick whenever the clock
+// says so, for instance while the walk waits for a button's delayed press, and the walk would
+// differ from run to run.
+void holdTimers(const QList<QWidget*>& windows)
+{
+    for (QWidget* window : windows) {
+        for (QTimer* timer : window->findChildren<QTimer*>()) {
+            if (!timer->objectName().isEmpty())
+                timer->stop();
+        }
+    }
+}
+
 QString describe(const QWidget* widget)
 {
+    if (widget->isWindow())
+        return widget->objectName();
     return widget->window()->objectName() + QLatin1Char('.') + widget->objectName();
+}
+
+// The user works in the window the walk acts on: it is the active one, so its shortcuts answer
+// as they would to a real key press.
+void activate(QWidget* window)
+{
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+}
+
+// The windows a menu entry of the main window opens; a shortcut press of it counts once they
+// are all open.
+bool shortcutDone(const QString& name, const WindowDirectory& directory)
+{
+    static const QHash<QString, QStringList> opens {
+        { QStringLiteral("FrmDamage.mnuPT"), { QStringLiteral("Tab1"), QStringLiteral("Tab2") } },
+        { QStringLiteral("FrmDamage.mnuAcc"), { QStringLiteral("Acc") } },
+        { QStringLiteral("FrmDamage.mnuCH"), { QStringLiteral("CH") } },
+        { QStringLiteral("FrmDamage.mnuRan"), { QStringLiteral("Form1") } },
+    };
+    const QStringList windows = opens.value(name);
+    return std::all_of(windows.begin(), windows.end(), [&directory](const QString& window) {
+        const QWidget* open = directory.find(window);
+        return open && open->isVisible();
+    });
 }
 
 // Everything a user can type into, pick in, press or trigger in every window, on every page,
@@ -819,8 +872,16 @@ Reached everyControl()
             if (!button->objectName().startsWith(QLatin1String("qt_")))
                 all.insert(QStringLiteral("click ") + describe(button));
         }
-        for (QAction* action : menuEntries(window))
+        for (QAction* action : menuEntries(window)) {
             all.insert(QStringLiteral("menu ") + action->objectName());
+            if (!action->shortcut().isEmpty())
+                all.insert(QStringLiteral("shortcut ") + describe(window) + QLatin1Char('.')
+                    + action->objectName());
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->shortcut().isEmpty())
+                all.insert(QStringLiteral("shortcut ") + describe(button));
+        }
     }
     fixture.directory.find("FrmDamage")->findChild<QAction*>("mnuExit")->trigger();
     return all;
@@ -850,6 +911,7 @@ QString Walk::typeInto(const QList<QWidget*>& windows)
     if (fields.isEmpty())
         return QString();
     QWidget* field = pickOf(m_engine, fields);
+    activate(field->window());
     if (chance(m_engine, 0.6))
         selectAll(field);
     const QString text = randomText(m_engine, listWords(windows)).left(24);
@@ -868,6 +930,7 @@ QString Walk::pasteInto(const QList<QWidget*>& windows)
     if (fields.isEmpty())
         return QString();
     QWidget* field = pickOf(m_engine, fields);
+    activate(field->window());
     const QString text = randomPasteText(m_engine, listWords(windows));
     selectAll(field);
     QWidget* target = field;
@@ -929,7 +992,46 @@ QString Walk::pressKey(const QList<QWidget*>& windows)
     if (auto* list = qobject_cast<QComboBox*>(target);
         list && key.key != Qt::Key_Up && key.key != Qt::Key_Down)
         receiver = list->lineEdit();
+    QWidget* window = target->window();
+    activate(window);
+
+    // A key that is a shortcut of the window counts as reached only once it has done its job:
+    // its menu entry ran and opened its windows, or its button was pressed.
+    const QKeySequence pressed(QKeyCombination(key.modifiers, key.key));
+    QList<std::pair<QString, std::shared_ptr<bool>>> answers;
+    QList<QMetaObject::Connection> connections;
+    QPointer<QAbstractButton> animated;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcut() == pressed) {
+            auto ran = std::make_shared<bool>(false);
+            connections.append(
+                QObject::connect(action, &QAction::triggered, [ran] { *ran = true; }));
+            answers.append({ describe(window) + QLatin1Char('.') + action->objectName(), ran });
+        }
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isEnabled() && button->isVisible() && button->shortcut() == pressed) {
+            auto clicked = std::make_shared<bool>(false);
+            connections.append(QObject::connect(
+                button, &QAbstractButton::clicked, [clicked] { *clicked = true; }));
+            answers.append({ describe(button), clicked });
+            animated = button;
+        }
+    }
+
     QTest::keyClick(receiver, key.key, key.modifiers);
+    // An access key presses its button a moment later; the timers of the windows are held, so
+    // nothing else happens meanwhile.
+    if (animated && animated->isDown()
+        && !QTest::qWaitFor([&animated] { return !animated || !animated->isDown(); }))
+        qWarning("the press of %s never landed", qPrintable(describe(animated)));
+    for (const QMetaObject::Connection& connection : connections)
+        QObject::disconnect(connection);
+    for (const auto& [name, done] : answers) {
+        if (*done && shortcutDone(name, m_fixture.directory))
+            reach(QStringLiteral("shortcut ") + name);
+    }
+
     // Keys such as Backspace and Ctrl+Z change a field's text.
     typed(target);
     return QStringLiteral("key %1/%2 on ")
@@ -948,6 +1050,7 @@ QString Walk::pickEntry(const QList<QWidget*>& windows)
     if (lists.isEmpty())
         return QString();
     QComboBox* list = pickOf(m_engine, lists);
+    activate(list->window());
     if (chance(m_engine, 0.3)) {
         // The closed list steps to the next or the previous entry and reports the pick.
         const bool down = chance(m_engine, 0.7);
@@ -970,6 +1073,7 @@ QString Walk::clickButton(const QList<QWidget*>& windows)
     if (buttons.isEmpty())
         return QString();
     QAbstractButton* button = pickOf(m_engine, buttons);
+    activate(button->window());
     const QString what = QStringLiteral("click ") + describe(button);
     // Check and option buttons are hit on their indicator, at the left.
     const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
@@ -1017,6 +1121,7 @@ QString Walk::switchTab(const QList<QWidget*>& windows)
     if (headers.isEmpty())
         return QString();
     QWidget* header = pickOf(m_engine, headers);
+    activate(header->window());
     if (auto* bar = qobject_cast<QTabBar*>(header)) {
         const int index = below(m_engine, bar->count());
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
@@ -1032,16 +1137,19 @@ QString Walk::tickTimer(const QList<QWidget*>& windows)
     QList<QTimer*> timers;
     for (QWidget* window : windows) {
         for (QTimer* timer : window->findChildren<QTimer*>()) {
-            if (timer->isActive() && !timer->objectName().isEmpty())
+            if (!timer->objectName().isEmpty())
                 timers.append(timer);
         }
     }
     if (timers.isEmpty())
         return QString();
     QTimer* timer = pickOf(m_engine, timers);
-    // The tick arrives as the timer's own event, as the event loop would deliver it.
+    // The tick arrives as the timer's own event, as the event loop would deliver it; the timer
+    // runs for that one tick only (see holdTimers).
+    timer->start();
     QTimerEvent tick(timer->timerId());
     QCoreApplication::sendEvent(timer, &tick);
+    timer->stop();
     return QStringLiteral("tick ") + timer->parent()->objectName() + QLatin1Char('.')
         + timer->objectName();
 }
@@ -1068,6 +1176,7 @@ QString Walk::fillWindow(const QList<QWidget*>& windows)
     if (windows.isEmpty())
         return QString();
     QWidget* window = pickOf(m_engine, windows);
+    activate(window);
     const QList<QWidget*> fields = editableFields({ window });
     // Half the time whole numbers that rise from field to field, as ranges are written.
     const bool rising = chance(m_engine, 0.5);
@@ -1148,34 +1257,77 @@ QString Walk::step()
     return what.isEmpty() ? openWindow() : what;
 }
 
-} // namespace
+// The walk's seed: fixed, unless DK_WALK_SEED gives another, so that any run can be replayed.
+std::uint32_t walkSeed()
+{
+    bool ok = false;
+    const qulonglong seed = qEnvironmentVariable("DK_WALK_SEED").toULongLong(&ok);
+    return ok ? static_cast<std::uint32_t>(seed) : defaultSeed;
+}
 
-class TestInteraction : public QObject {
-    Q_OBJECT
-private slots:
-    void randomWalk();
+// What the windows show, in a few characters: every text, check and visibility of every open
+// window in a fixed order, hashed. Two walks that did the same have the same fingerprints.
+QString fingerprint(const UiFixture& fixture)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto add = [&hash](const QString& text) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.constData()),
+            text.size() * qsizetype(sizeof(QChar))));
+        hash.addData(QByteArrayView("\0", 1));
+    };
+    for (QWidget* window : openWindows()) {
+        add(window->objectName());
+        add(window->windowTitle());
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (auto* line = qobject_cast<QLineEdit*>(widget))
+                add(line->text());
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                add(label->text());
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                add(button->text() + QString::number(button->isChecked()));
+            else if (auto* text = qobject_cast<QTextEdit*>(widget))
+                add(text->toPlainText());
+            else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+                add(plain->toPlainText());
+            else
+                continue;
+            add(QString::number(widget->isVisible()));
+        }
+    }
+    add(QString::number(fixture.random.drawCount()));
+    for (const auto& message : fixture.messages.messages)
+        add(message.text);
+    return QString::fromLatin1(hash.result().toHex().left(12));
+}
+
+struct WalkOptions {
+    std::uint32_t seed = defaultSeed;
+    int steps = totalSteps;
+    // Each step with the windows' fingerprint after it; nothing is traced when null.
+    QStringList* trace = nullptr;
 };
 
-void TestInteraction::randomWalk()
+// The walk itself, in sessions that each are one run of the program. Fails the running test at
+// the first broken rule, with the seed and the steps that led there.
+void walk(const WalkOptions& options, Reached& reached)
 {
-    // The offscreen platform cannot raise windows and says so on every showing.
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message != QLatin1String("This plugin does not support raise()"))
-                previous(type, context, message);
-        });
-    Engine engine(walkSeed);
-    Reached reached;
+    Engine engine(options.seed);
+    QStringList lastSteps;
+    const auto report = [&](const QString& failure) {
+        return QStringLiteral("%1\nreplay with DK_WALK_SEED=%2; the last steps were:\n  %3")
+            .arg(failure)
+            .arg(options.seed)
+            .arg(lastSteps.join(QStringLiteral("\n  ")));
+    };
     int done = 0;
     int session = 0;
-    while (done < totalSteps) {
+    while (done < options.steps) {
         // Each session is one run of the program; how it ends takes turns: it runs out of
         // steps, its main window is closed with the close box, or Exit ends it.
-        const int budget = std::min(stepsPerSession, totalSteps - done);
+        const int budget = std::min(stepsPerSession, options.steps - done);
         enum class Ending { None, CloseMain, Exit };
         const auto ending = static_cast<Ending>(session % 3);
-        const int endStep = budget / 2 + below(engine, budget / 2);
+        const int endStep = budget / 2 + below(engine, std::max(1, budget / 2));
 
         auto fixture = std::make_unique<UiFixture>();
         Session state;
@@ -1195,6 +1347,7 @@ void TestInteraction::randomWalk()
         QString what = QStringLiteral("start");
         for (int i = 0; i < budget; ++i, ++done) {
             refill();
+            holdTimers(openWindows());
             if (i == endStep && ending == Ending::CloseMain
                 && fixture->directory.find("FrmDamage")) {
                 what = QStringLiteral("close FrmDamage");
@@ -1206,10 +1359,13 @@ void TestInteraction::randomWalk()
                 reached.insert(QStringLiteral("menu mnuExit"));
                 exit->trigger();
                 settle();
-                QCOMPARE(fixture->exitCount, 1);
-                QVERIFY2(openWindows().isEmpty(), "a window outlived Exit");
+                if (options.trace)
+                    options.trace->append(QStringLiteral("%1.%2 menu mnuExit").arg(session).arg(i));
+                QVERIFY2(
+                    fixture->exitCount == 1, qPrintable(report("Exit did not end the program")));
+                QVERIFY2(openWindows().isEmpty(), qPrintable(report("a window outlived Exit")));
                 for (const QString name : { "FrmDamage", "Tab1", "Tab2", "Acc", "CH", "Form1" })
-                    QVERIFY2(!fixture->directory.find(name), qPrintable(name));
+                    QVERIFY2(!fixture->directory.find(name), qPrintable(report(name)));
                 ++done;
                 break;
             } else {
@@ -1218,12 +1374,14 @@ void TestInteraction::randomWalk()
             }
             settle();
             state.drawsAfter = fixture->random.drawCount();
+            lastSteps.append(QStringLiteral("%1.%2 %3").arg(session).arg(i).arg(what));
+            if (lastSteps.size() > reportedSteps)
+                lastSteps.removeFirst();
+            if (options.trace)
+                options.trace->append(
+                    lastSteps.last() + QStringLiteral(" -> ") + fingerprint(*fixture));
             const QString failure = checkAll(*fixture, state);
-            QVERIFY2(failure.isEmpty(),
-                qPrintable(QStringLiteral("session %1, step %2, after %3: %4")
-                               .arg(session)
-                               .arg(i)
-                               .arg(what, failure)));
+            QVERIFY2(failure.isEmpty(), qPrintable(report(failure)));
             // Boxes are only checked once; keep the record short.
             fixture->messages.messages.clear();
         }
@@ -1231,13 +1389,83 @@ void TestInteraction::randomWalk()
         settle();
         ++session;
     }
-    QVERIFY(done >= totalSteps);
+    QVERIFY(done >= options.steps);
+}
+
+} // namespace
+
+class TestInteraction : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fragmentsAreNotEmpty();
+    void walkDependsOnItsSeedAlone();
+    void randomWalk();
+};
+
+void TestInteraction::initTestCase()
+{
+    // The offscreen platform cannot raise windows and says so on every showing.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message != QLatin1String("This plugin does not support raise()"))
+                previous(type, context, message);
+        });
+}
+
+// A long paste repeats one fragment until it is long enough; an empty one would never get there.
+void TestInteraction::fragmentsAreNotEmpty()
+{
+    for (const QString& fragment : fragments())
+        QVERIFY2(!fragment.isEmpty(), "a fragment of the walk's texts is empty");
+}
+
+void TestInteraction::walkDependsOnItsSeedAlone()
+{
+    const std::uint32_t seed = walkSeed();
+    constexpr int steps = 3000;
+    QStringList first;
+    QStringList second;
+    Reached reached;
+    walk({ seed, steps, &first }, reached);
+    if (QTest::currentTestFailed())
+        return;
+    walk({ seed, steps, &second }, reached);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(first.size(), second.size());
+    for (qsizetype i = 0; i < first.size(); ++i)
+        QVERIFY2(first[i] == second[i],
+            qPrintable(QStringLiteral("with DK_WALK_SEED=%1 the walks part at step %2:\n  %3\n  %4")
+                           .arg(seed)
+                           .arg(i)
+                           .arg(first[i], second[i])));
+}
+
+void TestInteraction::randomWalk()
+{
+    const std::uint32_t seed = walkSeed();
+    qInfo("walk seed %u (DK_WALK_SEED replays another)", seed);
+    const QString tracePath = qEnvironmentVariable("DK_WALK_TRACE");
+    QStringList trace;
+    Reached reached;
+    walk({ seed, totalSteps, tracePath.isEmpty() ? nullptr : &trace }, reached);
+    if (!tracePath.isEmpty()) {
+        QFile file(tracePath);
+        QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(tracePath));
+        file.write(trace.join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+    if (QTest::currentTestFailed())
+        return;
 
     // A rule is only as good as the walk's reach: every control was used at least once.
     QStringList missed = (everyControl() - reached).values();
     settle();
     missed.sort();
-    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("never reached: ") + missed.join(", ")));
+    QVERIFY2(missed.isEmpty(),
+        qPrintable(
+            QStringLiteral("never reached with DK_WALK_SEED=%1: ").arg(seed) + missed.join(", ")));
 }
 
 QTEST_MAIN(TestInteraction)

@@ -1,3 +1,4 @@
+#include "tests/support/pendingclicks.h"
 #include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
 #include "ui/mainwindow.h"
@@ -329,9 +330,10 @@ void TestMainWindow::altWDoesNothingWhileDisabled()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QTest::keyClick(field("attack"), Qt::Key_W, Qt::AltModifier);
-    // A mnemonic presses its button after a short animation; give it the time.
-    QTest::qWait(300);
+    // Had the key pressed Work, its press would land a moment later.
+    waitForPendingClicks(m_window);
     QCOMPARE(results(), QStringList({ "", "", "" }));
+    QCOMPARE(m_fixture->messages.texts(), QStringList());
 }
 
 void TestMainWindow::workedExample_data()

@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace EveryWindow {
 
 QList<Opener> openers()
@@ -30,6 +32,9 @@ QList<QWidget*> openWindows()
         if (widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip)
             windows.append(widget);
     }
+    // The application's own order follows pointers and hashes; tests go by name.
+    std::stable_sort(windows.begin(), windows.end(),
+        [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
     return windows;
 }
 

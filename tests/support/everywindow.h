@@ -20,7 +20,7 @@ struct Opener {
 // One entry per way the program opens windows; "rosters" opens both trainer windows.
 QList<Opener> openers();
 
-// The visible top-level windows, popups left out.
+// The visible top-level windows, popups left out, in the order of their names.
 QList<QWidget*> openWindows();
 
 // Runs visit once with every page of every stacked widget of the window (tab pages included)
