@@ -108,6 +108,46 @@ void TestRandomizer::generate_data()
         << "33.08"
         << "626" << Mode::Numbers << QList<float> { 0.390625f } << none << "265.08" << Error::None
         << 1;
+    // Both first-character checks take every digit, the two ends 0 and 9 included, and only
+    // digits: '/' and ':' lie right next to them.
+    QTest::newRow("1 to 9, last draw shows 9")
+        << "1"
+        << "9" << Mode::Numbers << QList<float> { lastDraw } << none << "9" << Error::None << 1;
+    QTest::newRow("9 to 9 shows 9")
+        << "9"
+        << "9" << Mode::Numbers << QList<float> { 0.5f } << none << "9" << Error::None << 1;
+    QTest::newRow("90 to 99, u 0 shows 90")
+        << "90"
+        << "99" << Mode::Numbers << QList<float> { 0.0f } << none << "90" << Error::None << 1;
+    QTest::newRow("90 to 99, last draw shows 99")
+        << "90"
+        << "99" << Mode::Numbers << QList<float> { lastDraw } << none << "99" << Error::None << 1;
+    QTest::newRow("0 to 9, u 0.5 shows 5")
+        << "0"
+        << "9" << Mode::Numbers << QList<float> { 0.5f } << none << "5" << Error::None << 1;
+    QTest::newRow("05 to 09 with leading zeros, u 0 shows 5")
+        << "05"
+        << "09" << Mode::Numbers << QList<float> { 0.0f } << none << "5" << Error::None << 1;
+    QTest::newRow("second box 9, Y/N")
+        << ""
+        << "9" << Mode::YesNo << QList<float> { 0.1f, 0.9f } << none << "Yes" << Error::None << 2;
+    QTest::newRow("second box 0, T/F") << ""
+                                       << "0" << Mode::TrueFalse << QList<float> { 0.9f, 0.1f }
+                                       << none << "False" << Error::None << 2;
+    QTest::newRow("first box starts with a colon")
+        << ":5"
+        << "6" << Mode::Numbers << QList<float> { 0.5f } << none << none << Error::NotNumbers << 1;
+    QTest::newRow("first box starts with a slash")
+        << "/5"
+        << "6" << Mode::Numbers << QList<float> { 0.5f } << none << none << Error::NotNumbers << 1;
+    QTest::newRow("second box starts with a colon")
+        << "1"
+        << ":5" << Mode::Numbers << QList<float> { 0.5f } << "0" << none << Error::SecondNotDigit
+        << 1;
+    QTest::newRow("second box starts with a slash")
+        << "1"
+        << "/5" << Mode::Numbers << QList<float> { 0.5f } << "0" << none << Error::SecondNotDigit
+        << 1;
     QTest::newRow("0 to 0 shows 0")
         << "0"
         << "0" << Mode::Numbers << QList<float> { 0.9f } << none << "0" << Error::None << 1;

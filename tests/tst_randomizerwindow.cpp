@@ -192,6 +192,27 @@ void TestRandomizerWindow::generate_data()
                                                << "Option1" << QList<float> { 0.9f } << "3"
                                                << "3.5"
                                                << "" << 1;
+    QTest::newRow("9 to 9 shows 9") << "9"
+                                    << "9"
+                                    << "Option1" << QList<float> { 0.5f } << "9"
+                                    << "9"
+                                    << "" << 1;
+    QTest::newRow("90 to 99, last draw shows 99")
+        << "90"
+        << "99"
+        << "Option1" << QList<float> { 0.9999999f } << "99"
+        << "99"
+        << "" << 1;
+    QTest::newRow("0 to 9, u 0 shows 0") << "0"
+                                         << "9"
+                                         << "Option1" << QList<float> { 0.0f } << "9"
+                                         << "0"
+                                         << "" << 1;
+    QTest::newRow("second box 9, Y/N") << ""
+                                       << "9"
+                                       << "Option2" << QList<float> { 0.1f, 0.9f } << "9"
+                                       << "Yes"
+                                       << "" << 2;
     QTest::newRow("1 to 10^12, u 0.25") << "1"
                                         << "1000000000000"
                                         << "Option1" << QList<float> { 0.25f } << "1000000000000"

@@ -1,7 +1,10 @@
 #include "calc/typechart.h"
 #include "calc/typelist.h"
 
+#include <QSet>
 #include <QTest>
+
+#include <iterator>
 
 // The chart written out a second time, row by row as the cells that are not 1, so a slip in
 // the program's table does not repeat itself here.
@@ -34,6 +37,40 @@ const Row rows[] = {
     { "Steel", "Ice Rock", "Fire Water Electric Steel", "" },
 };
 
+// The same chart in full, rows the attack types and columns the defender types, both in the
+// order the effectiveness test examines them, which is not the type list's order.
+const char* const chartColumns[]
+    = { "Normal", "Fire", "Water", "Electric", "Grass", "Ice", "Fighting", "Poison", "Ground",
+          "Flying", "Psychic", "Bug", "Rock", "Ghost", "Dragon", "Evil", "Steel" };
+
+// This program lets Water resist Dragon like the other resisting cells.
+constexpr double waterAgainstDragon = 0.5;
+
+struct ChartRow {
+    const char* attack;
+    double factors[std::size(chartColumns)];
+};
+
+const ChartRow chartRows[] = {
+    { "Normal", { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.5, 0, 1, 1, 0.5 } },
+    { "Fire", { 1, 0.5, 0.5, 1, 2, 2, 1, 1, 1, 1, 1, 2, 0.5, 1, 0.5, 1, 2 } },
+    { "Water", { 1, 2, 0.5, 1, 0.5, 1, 1, 1, 2, 1, 1, 1, 2, 1, waterAgainstDragon, 1, 1 } },
+    { "Electric", { 1, 1, 2, 0.5, 0.5, 1, 1, 1, 0, 2, 1, 1, 1, 1, 0.5, 1, 1 } },
+    { "Grass", { 1, 0.5, 2, 1, 0.5, 1, 1, 0.5, 2, 0.5, 1, 1, 2, 1, 0.5, 1, 0.5 } },
+    { "Ice", { 1, 0.5, 0.5, 1, 2, 0.5, 1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 0.5 } },
+    { "Fighting", { 2, 1, 1, 1, 1, 2, 1, 0.5, 1, 0.5, 0.5, 0.5, 2, 0, 1, 2, 2 } },
+    { "Poison", { 1, 1, 1, 1, 2, 1, 1, 0.5, 0.5, 1, 1, 1, 0.5, 0.5, 1, 1, 0 } },
+    { "Ground", { 1, 2, 1, 2, 0.5, 1, 1, 2, 1, 0, 1, 0.5, 2, 1, 1, 1, 2 } },
+    { "Flying", { 1, 1, 1, 0.5, 2, 1, 2, 1, 1, 1, 1, 2, 0.5, 1, 1, 1, 0.5 } },
+    { "Psychic", { 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0.5, 1, 1, 1, 1, 0, 0.5 } },
+    { "Bug", { 1, 0.5, 1, 1, 2, 1, 0.5, 0.5, 1, 0.5, 2, 1, 1, 0.5, 1, 2, 0.5 } },
+    { "Rock", { 1, 2, 1, 1, 1, 2, 0.5, 1, 0.5, 2, 1, 2, 1, 1, 1, 1, 0.5 } },
+    { "Ghost", { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 2, 1, 0.5, 0.5 } },
+    { "Dragon", { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 0.5 } },
+    { "Evil", { 1, 1, 1, 1, 1, 1, 0.5, 1, 1, 1, 2, 1, 1, 2, 1, 0.5, 0.5 } },
+    { "Steel", { 1, 0.5, 0.5, 0.5, 1, 2, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 0.5 } },
+};
+
 QStringList words(const char* text)
 {
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -47,6 +84,9 @@ private slots:
     void typeListOrder();
     void everyCell_data();
     void everyCell();
+    void everyCellOfTheFullChart_data();
+    void everyCellOfTheFullChart();
+    void fullChartNamesEveryTypeOnce();
     void factorOfUnknownTexts_data();
     void factorOfUnknownTexts();
     void effectiveness_data();
@@ -88,6 +128,44 @@ void TestTypeChart::everyCell()
     QFETCH(QString, defender);
     QFETCH(double, factor);
     QCOMPARE(TypeChart::factor(attack, defender), factor);
+}
+
+void TestTypeChart::everyCellOfTheFullChart_data()
+{
+    QTest::addColumn<QString>("attack");
+    QTest::addColumn<QString>("defender");
+    QTest::addColumn<double>("factor");
+
+    for (const ChartRow& row : chartRows) {
+        for (std::size_t column = 0; column < std::size(chartColumns); ++column) {
+            QTest::addRow("%s vs %s", row.attack, chartColumns[column]) << QString::fromLatin1(
+                row.attack) << QString::fromLatin1(chartColumns[column]) << row.factors[column];
+        }
+    }
+}
+
+void TestTypeChart::everyCellOfTheFullChart()
+{
+    QFETCH(QString, attack);
+    QFETCH(QString, defender);
+    QFETCH(double, factor);
+    // Exact: the factors are 0, 0.5, 1 and 2, and a near miss is a wrong cell.
+    QVERIFY2(TypeChart::factor(attack, defender) == factor,
+        qPrintable(QString::number(TypeChart::factor(attack, defender))));
+}
+
+void TestTypeChart::fullChartNamesEveryTypeOnce()
+{
+    const QSet<QString> types(TypeList::names().begin(), TypeList::names().end());
+    QSet<QString> attacks;
+    for (const ChartRow& row : chartRows)
+        attacks.insert(QString::fromLatin1(row.attack));
+    QSet<QString> defenders;
+    for (const char* column : chartColumns)
+        defenders.insert(QString::fromLatin1(column));
+    QCOMPARE(std::size(chartRows), std::size(chartColumns));
+    QCOMPARE(attacks, types);
+    QCOMPARE(defenders, types);
 }
 
 void TestTypeChart::factorOfUnknownTexts_data()
