@@ -981,13 +981,34 @@ QString Walk::pressKey(const QList<QWidget*>& windows)
         { Qt::Key_R, Qt::ControlModifier },
         { Qt::Key_W, Qt::AltModifier },
     };
-    QList<QWidget*> targets = editableFields(windows);
-    for (QAbstractButton* button : reachable<QAbstractButton>(windows))
+    // Now and then the key is one of a window's own shortcuts, pressed in that window, so that
+    // every shortcut gets its turn whatever the seed.
+    QList<std::pair<QWidget*, QKeyCombination>> shortcuts;
+    for (QWidget* window : windows) {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->isEnabled() && !action->shortcut().isEmpty())
+                shortcuts.append({ window, action->shortcut()[0] });
+        }
+        for (QAbstractButton* button : reachable<QAbstractButton>({ window })) {
+            if (!button->shortcut().isEmpty())
+                shortcuts.append({ window, button->shortcut()[0] });
+        }
+    }
+    QList<QWidget*> from = windows;
+    Key key;
+    if (!shortcuts.isEmpty() && chance(m_engine, 0.2)) {
+        const auto& [window, combination] = pickOf(m_engine, shortcuts);
+        from = { window };
+        key = { combination.key(), combination.keyboardModifiers() };
+    } else {
+        key = pickOf(m_engine, keys);
+    }
+    QList<QWidget*> targets = editableFields(from);
+    for (QAbstractButton* button : reachable<QAbstractButton>(from))
         targets.append(button);
     if (targets.isEmpty())
         return QString();
     QWidget* target = pickOf(m_engine, targets);
-    const Key key = pickOf(m_engine, keys);
     QWidget* receiver = target;
     if (auto* list = qobject_cast<QComboBox*>(target);
         list && key.key != Qt::Key_Up && key.key != Qt::Key_Down)
