@@ -1,10 +1,10 @@
-#include "app/splashwindow.h"
 #include "calc/fixedseedrandomsource.h"
-#include "ui/appicon.h"
-#include "ui/apptitle.h"
-#include "ui/dialogmessageservice.h"
-#include "ui/programfont.h"
-#include "ui/windowdirectory.h"
+#include "ui/look/appicon.h"
+#include "ui/look/apptitle.h"
+#include "ui/look/programfont.h"
+#include "ui/services/dialogmessageservice.h"
+#include "ui/windows/splashwindow.h"
+#include "ui/windows/windowdirectory.h"
 
 #include <QApplication>
 

@@ -2,13 +2,13 @@
 // window directory, the way a click or a pick runs it. Boxes are answered at once.
 
 #include "calc/fixedseedrandomsource.h"
-#include "ui/accuracywindow.h"
-#include "ui/criticalhitwindow.h"
-#include "ui/mainwindow.h"
-#include "ui/messageservice.h"
-#include "ui/programfont.h"
-#include "ui/randomizerwindow.h"
-#include "ui/windowdirectory.h"
+#include "ui/look/programfont.h"
+#include "ui/services/messageservice.h"
+#include "ui/windows/accuracywindow.h"
+#include "ui/windows/criticalhitwindow.h"
+#include "ui/windows/mainwindow.h"
+#include "ui/windows/randomizerwindow.h"
+#include "ui/windows/windowdirectory.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "calc/damagecalculator.h"
 
 #include "calc/numbertext.h"
-#include "calc/typechart.h"
+#include "data/typechart.h"
 
 #include <cmath>
 

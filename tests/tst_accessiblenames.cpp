@@ -1,6 +1,6 @@
 #include "tests/support/everywindow.h"
 #include "tests/support/uifixture.h"
-#include "ui/mainwindow.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

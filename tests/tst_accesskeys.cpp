@@ -1,6 +1,6 @@
 #include "tests/support/pendingclicks.h"
 #include "tests/support/uifixture.h"
-#include "ui/mainwindow.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "data/accuracytable.h"
 #include "tests/support/uifixture.h"
-#include "ui/accuracywindow.h"
-#include "ui/mainwindow.h"
-#include "ui/twips.h"
+#include "ui/look/twips.h"
+#include "ui/windows/accuracywindow.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QAction>
 #include <QComboBox>

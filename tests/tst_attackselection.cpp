@@ -1,7 +1,7 @@
-#include "calc/movecatalogue.h"
+#include "data/movecatalogue.h"
 #include "tests/support/uifixture.h"
-#include "ui/attackselection.h"
-#include "ui/mainwindow.h"
+#include "ui/windows/attackselection.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "tests/support/everywindow.h"
 #include "tests/support/uifixture.h"
-#include "ui/creditlines.h"
-#include "ui/mainwindow.h"
+#include "ui/windows/creditlines.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

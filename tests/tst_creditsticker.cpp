@@ -1,6 +1,6 @@
 #include "tests/support/uifixture.h"
-#include "ui/creditlines.h"
-#include "ui/mainwindow.h"
+#include "ui/windows/creditlines.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QLabel>
 #include <QSet>

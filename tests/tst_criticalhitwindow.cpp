@@ -1,8 +1,8 @@
 #include "calc/percentroll.h"
 #include "data/basecriticaltable.h"
 #include "tests/support/uifixture.h"
-#include "ui/criticalhitwindow.h"
-#include "ui/twips.h"
+#include "ui/look/twips.h"
+#include "ui/windows/criticalhitwindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "tests/support/uifixture.h"
-#include "ui/damagedisplay.h"
-#include "ui/mainwindow.h"
+#include "ui/windows/damagedisplay.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "ui/damagedisplay.h"
+#include "ui/windows/damagedisplay.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -8,15 +8,15 @@
 // DK_WALK_SEED=<number> replays the walk with another seed; DK_WALK_TRACE=<file> writes every
 // step, with a fingerprint of what the windows show after it, to that file.
 
-#include "calc/movecatalogue.h"
 #include "calc/numbertext.h"
 #include "data/accuracystagetable.h"
 #include "data/basecriticaltable.h"
 #include "data/evadestagetable.h"
+#include "data/movecatalogue.h"
 #include "tests/support/uifixture.h"
-#include "ui/creditlines.h"
-#include "ui/mainwindow.h"
-#include "ui/tabcontainer.h"
+#include "ui/widgets/tabcontainer.h"
+#include "ui/windows/creditlines.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "tests/support/pendingclicks.h"
 #include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
-#include "ui/mainwindow.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QAction>
 #include <QClipboard>

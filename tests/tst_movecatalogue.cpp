@@ -1,5 +1,7 @@
-#include "calc/movecatalogue.h"
-#include "calc/typelist.h"
+#include "calc/countrule.h"
+#include "calc/movenote.h"
+#include "data/movecatalogue.h"
+#include "data/typelist.h"
 #include "tests/support/scriptedrandomsource.h"
 
 #include <QSet>
@@ -577,7 +579,7 @@ void TestMoveCatalogue::everyFixedNote()
     QCOMPARE(text(found->fixedNote), note);
     QVERIFY(!found->builtNote);
     ScriptedRandomSource random;
-    QCOMPARE(MoveCatalogue::composeNote(*found, random), std::optional<QString>(note));
+    QCOMPARE(MoveNote::compose(*found, random), std::optional<QString>(note));
     QCOMPARE(random.drawCount(), 0);
 }
 
@@ -613,11 +615,9 @@ void TestMoveCatalogue::everyBuiltNote()
     // Low draws give the rule's smallest count and high draws its largest, the first and the
     // last digit of the rule's name.
     ScriptedRandomSource low({ 0.0f, 0.0f, 0.0f });
-    QCOMPARE(
-        MoveCatalogue::composeNote(*found, low), std::optional(prefix + rule.front() + suffix));
+    QCOMPARE(MoveNote::compose(*found, low), std::optional(prefix + rule.front() + suffix));
     ScriptedRandomSource high({ 0.99f, 0.99f, 0.99f });
-    QCOMPARE(
-        MoveCatalogue::composeNote(*found, high), std::optional(prefix + rule.back() + suffix));
+    QCOMPARE(MoveNote::compose(*found, high), std::optional(prefix + rule.back() + suffix));
 }
 
 void TestMoveCatalogue::movesOutsideTheNoteTablesHaveNoNote()
@@ -636,7 +636,7 @@ void TestMoveCatalogue::movesOutsideTheNoteTablesHaveNoNote()
         const MoveRecord& move = record(row.name);
         QVERIFY2(move.fixedNote.empty() && !move.builtNote, row.name);
         ScriptedRandomSource random;
-        QCOMPARE(MoveCatalogue::composeNote(move, random), std::nullopt);
+        QCOMPARE(MoveNote::compose(move, random), std::nullopt);
         QCOMPARE(random.drawCount(), 0);
     }
 }
@@ -941,7 +941,7 @@ void TestMoveCatalogue::builtNotes()
     const MoveRecord* found = MoveCatalogue::find(move);
     QVERIFY(found);
     ScriptedRandomSource random(draws);
-    QCOMPARE(MoveCatalogue::composeNote(*found, random), std::optional<QString>(note));
+    QCOMPARE(MoveNote::compose(*found, random), std::optional<QString>(note));
     QCOMPARE(random.remaining(), 0);
     QCOMPARE(random.overdrawn(), 0);
 }
@@ -974,14 +974,14 @@ void TestMoveCatalogue::fixedNotes()
     const MoveRecord* found = MoveCatalogue::find(move);
     QVERIFY(found);
     ScriptedRandomSource random;
-    QCOMPARE(MoveCatalogue::composeNote(*found, random), std::optional<QString>(note));
+    QCOMPARE(MoveNote::compose(*found, random), std::optional<QString>(note));
     QCOMPARE(random.drawCount(), 0);
 }
 
 void TestMoveCatalogue::moveWithoutNoteDrawsNothing()
 {
     ScriptedRandomSource random;
-    QCOMPARE(MoveCatalogue::composeNote(record("Cut"), random), std::nullopt);
+    QCOMPARE(MoveNote::compose(record("Cut"), random), std::nullopt);
     QCOMPARE(random.drawCount(), 0);
 }
 

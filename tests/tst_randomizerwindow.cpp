@@ -1,7 +1,7 @@
 #include "tests/support/uifixture.h"
-#include "ui/mainwindow.h"
-#include "ui/randomizerwindow.h"
-#include "ui/twips.h"
+#include "ui/look/twips.h"
+#include "ui/windows/mainwindow.h"
+#include "ui/windows/randomizerwindow.h"
 
 #include <QAction>
 #include <QLabel>

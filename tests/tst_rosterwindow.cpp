@@ -1,6 +1,6 @@
 #include "tests/support/uifixture.h"
-#include "ui/tabcontainer.h"
-#include "ui/twips.h"
+#include "ui/look/twips.h"
+#include "ui/widgets/tabcontainer.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "app/splashwindow.h"
 #include "tests/support/uifixture.h"
-#include "ui/mainwindow.h"
+#include "ui/windows/mainwindow.h"
+#include "ui/windows/splashwindow.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "tests/support/uifixture.h"
-#include "ui/mainwindow.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

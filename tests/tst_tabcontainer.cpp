@@ -1,4 +1,4 @@
-#include "ui/tabcontainer.h"
+#include "ui/widgets/tabcontainer.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "tests/support/everywindow.h"
 #include "tests/support/uifixture.h"
-#include "ui/tabcontainer.h"
+#include "ui/widgets/tabcontainer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

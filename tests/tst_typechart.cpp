@@ -1,5 +1,5 @@
-#include "calc/typechart.h"
-#include "calc/typelist.h"
+#include "data/typechart.h"
+#include "data/typelist.h"
 
 #include <QSet>
 #include <QTest>

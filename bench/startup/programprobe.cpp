@@ -3,14 +3,14 @@
 // when every other window has been opened on top. It prints the stamps and its peak memory
 // as key=value pairs for bench_startup.
 
-#include "app/splashwindow.h"
 #include "bench/startup/exposewatch.h"
 #include "calc/fixedseedrandomsource.h"
-#include "ui/appicon.h"
-#include "ui/apptitle.h"
-#include "ui/dialogmessageservice.h"
-#include "ui/programfont.h"
-#include "ui/windowdirectory.h"
+#include "ui/look/appicon.h"
+#include "ui/look/apptitle.h"
+#include "ui/look/programfont.h"
+#include "ui/services/dialogmessageservice.h"
+#include "ui/windows/splashwindow.h"
+#include "ui/windows/windowdirectory.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "tests/support/everywindow.h"
 
-#include "ui/windowdirectory.h"
+#include "ui/windows/windowdirectory.h"
 
 #include <QApplication>
 #include <QStackedWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/messageservice.h"
+#include "ui/services/messageservice.h"
 
 #include <QList>
 #include <QString>

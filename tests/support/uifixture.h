@@ -2,8 +2,8 @@
 
 #include "tests/support/recordingmessageservice.h"
 #include "tests/support/scriptedrandomsource.h"
-#include "ui/programfont.h"
-#include "ui/windowdirectory.h"
+#include "ui/look/programfont.h"
+#include "ui/windows/windowdirectory.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,0 +1,50 @@
+#include "ui/look/appicon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+QPixmap drawIcon(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+
+    painter.setPen(QPen(QColor(60, 30, 10), 1.5));
+    painter.setBrush(QColor(214, 120, 48));
+    painter.drawEllipse(QRectF(2, 2, 28, 28));
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(250, 240, 220));
+    painter.drawRect(QRectF(3, 15, 26, 2));
+
+    QPainterPath wing;
+    wing.moveTo(6, 20);
+    wing.cubicTo(11, 9, 19, 8, 27, 12);
+    wing.cubicTo(21, 13, 16, 17, 14, 23);
+    wing.closeSubpath();
+    painter.setBrush(QColor(70, 40, 20));
+    painter.drawPath(wing);
+
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(19, 7, 6, 6));
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(21, 9, 2.5, 2.5));
+    return pixmap;
+}
+
+} // namespace
+
+QIcon iconFromDrawing(QPixmap (*draw)(int size))
+{
+    QIcon icon;
+    for (int size : { 16, 32, 48, 64 })
+        icon.addPixmap(draw(size));
+    return icon;
+}
+
+QIcon appIcon() { return iconFromDrawing(drawIcon); }

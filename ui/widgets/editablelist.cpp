@@ -1,0 +1,35 @@
+#include "ui/widgets/editablelist.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+void EditableList::prepare(QComboBox* list)
+{
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    list->setDuplicatesEnabled(true);
+    list->setMaxVisibleItems(12);
+    // Keys reach the list itself, which hands them to its line edit; watch both.
+    auto* filter = new EditableList(list);
+    list->installEventFilter(filter);
+    list->lineEdit()->installEventFilter(filter);
+}
+
+void EditableList::showText(QComboBox* list, const QString& text)
+{
+    list->setCurrentIndex(-1);
+    list->setEditText(text);
+}
+
+bool EditableList::eventFilter(QObject* watched, QEvent* event)
+{
+    // QComboBox turns Enter into a pick of the entry the text matches case-insensitively.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

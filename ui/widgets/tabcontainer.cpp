@@ -1,0 +1,93 @@
+#include "ui/widgets/tabcontainer.h"
+
+#include "ui/look/twips.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int headerHeight = twips(300);
+
+} // namespace
+
+TabContainer::TabContainer(const QString& name, int tabCount, int tabsPerRow, QWidget* parent)
+    : QWidget(parent)
+    , m_tabsPerRow(qMax(1, tabsPerRow))
+    , m_headerGroup(new QButtonGroup(this))
+    , m_stack(new QStackedWidget(this))
+{
+    setObjectName(name);
+    m_stack->setFrameShape(QFrame::StyledPanel);
+    m_headerGroup->setExclusive(true);
+    for (int index = 0; index < tabCount; ++index) {
+        auto* header = new QPushButton(this);
+        header->setObjectName(name + QLatin1Char('_') + QString::number(index));
+        header->setCheckable(true);
+        header->setFocusPolicy(Qt::TabFocus);
+        m_headerGroup->addButton(header, index);
+        m_headers.append(header);
+        m_stack->addWidget(new QWidget);
+    }
+    connect(m_headerGroup, &QButtonGroup::idClicked, this, &TabContainer::setCurrentIndex);
+    if (tabCount > 0)
+        m_headers.first()->setChecked(true);
+    layoutParts();
+}
+
+int TabContainer::count() const { return m_headers.size(); }
+
+QWidget* TabContainer::page(int index) const { return m_stack->widget(index); }
+
+QString TabContainer::tabCaption(int index) const
+{
+    return index >= 0 && index < count() ? m_headers.at(index)->text() : QString();
+}
+
+void TabContainer::setTabCaption(int index, const QString& caption)
+{
+    if (index >= 0 && index < count())
+        m_headers.at(index)->setText(caption);
+}
+
+int TabContainer::currentIndex() const { return m_stack->currentIndex(); }
+
+void TabContainer::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    m_headers.at(index)->setChecked(true);
+    if (index == m_stack->currentIndex())
+        return;
+    m_stack->setCurrentIndex(index);
+    emit currentChanged(index);
+}
+
+QPoint TabContainer::pageOrigin() const
+{
+    const int frame = m_stack->frameWidth();
+    return QPoint(frame, rowCount() * headerHeight + frame);
+}
+
+void TabContainer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+int TabContainer::rowCount() const { return (count() + m_tabsPerRow - 1) / m_tabsPerRow; }
+
+void TabContainer::layoutParts()
+{
+    // The headers of a row share the width; the last of a row takes what division leaves over.
+    for (int index = 0; index < count(); ++index) {
+        const int row = index / m_tabsPerRow;
+        const int column = index % m_tabsPerRow;
+        const int left = width() * column / m_tabsPerRow;
+        const int right = width() * (column + 1) / m_tabsPerRow;
+        m_headers.at(index)->setGeometry(left, row * headerHeight, right - left, headerHeight);
+    }
+    const int top = rowCount() * headerHeight;
+    m_stack->setGeometry(0, top, width(), qMax(0, height() - top));
+}

@@ -1,0 +1,69 @@
+#include "ui/windows/attackselection.h"
+
+#include "calc/movenote.h"
+#include "calc/numbertext.h"
+#include "data/movecatalogue.h"
+#include "ui/widgets/editablelist.h"
+#include "ui/windows/damagedisplay.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace {
+
+QString attackPrompt() { return QStringLiteral("Select Attack (optional)"); }
+
+QString categoryCaption() { return QStringLiteral("Make Sure You're Using: "); }
+
+// Puts the type into the list as if the user had picked it: the matching entry becomes
+// current, so the list's keys move on from it.
+void showType(QComboBox* list, const QString& type)
+{
+    const int index = list->findText(type, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+    else
+        EditableList::showText(list, type);
+}
+
+} // namespace
+
+AttackSelection::AttackSelection(const Controls& controls, RandomSource& random, QObject* parent)
+    : QObject(parent)
+    , m_controls(controls)
+    , m_random(random)
+{
+}
+
+void AttackSelection::fillList()
+{
+    m_controls.c1->addItems(MoveCatalogue::names());
+    EditableList::showText(m_controls.c1, attackPrompt());
+}
+
+void AttackSelection::pick()
+{
+    // An earlier note, or whatever the user wrote in the box, never outlives a pick.
+    m_controls.Text1->setPlainText(QString());
+
+    QString category;
+    if (const MoveRecord* record = MoveCatalogue::find(m_controls.c1->currentText())) {
+        // Goes through basepower's own change check, like anything typed there.
+        if (record->power)
+            m_controls.basepower->setText(NumberText::fromNumber(*record->power));
+        if (!record->type.empty())
+            showType(m_controls.attack1, MoveCatalogue::text(record->type));
+        if (record->fixedDamages) {
+            DamageDisplay::showWhole(
+                m_controls.damagedealt, NumberText::fromNumber(record->fixedDamages->normal));
+            DamageDisplay::showWhole(
+                m_controls.critical, NumberText::fromNumber(record->fixedDamages->critical));
+        }
+        category = MoveCatalogue::text(record->category);
+        if (const std::optional<QString> note = MoveNote::compose(*record, m_random))
+            m_controls.Text1->setPlainText(*note);
+    }
+    m_controls.Label3->setText(categoryCaption() + category);
+}

@@ -1,0 +1,379 @@
+#include "ui/windows/mainwindow.h"
+
+#include "calc/damagecalculator.h"
+#include "calc/numbertext.h"
+#include "data/typelist.h"
+#include "ui/look/appicon.h"
+#include "ui/look/apptitle.h"
+#include "ui/look/twips.h"
+#include "ui/services/damageclipboard.h"
+#include "ui/services/messageservice.h"
+#include "ui/widgets/accesskeyguard.h"
+#include "ui/widgets/editablelist.h"
+#include "ui/widgets/lettercheck.h"
+#include "ui/widgets/menushortcutpriority.h"
+#include "ui/widgets/placedcontrol.h"
+#include "ui/windows/attackselection.h"
+#include "ui/windows/creditsticker.h"
+#include "ui/windows/damagedisplay.h"
+#include "ui/windows/statusroller.h"
+#include "ui/windows/windowdirectory.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr QSize clientSize { twips(7815), twips(4455) };
+constexpr QPoint clientPosition { twips(2220), twips(1275) };
+constexpr int creditsInterval = 3000;
+
+QString typePrompt() { return QStringLiteral("Select Type"); }
+
+QString damageErrorMessage(DamageError error)
+{
+    switch (error) {
+    case DamageError::AttackNotNumber:
+        return QStringLiteral("The attack stat must be a number.");
+    case DamageError::LevelNotNumber:
+        return QStringLiteral("The level must be a number.");
+    case DamageError::BasePowerNotNumber:
+        return QStringLiteral("The base damage must be a number.");
+    case DamageError::DefenseNotNumber:
+        return QStringLiteral("The defense stat must be a number.");
+    case DamageError::DefenseZero:
+        return QStringLiteral("The defense stat must not be zero.");
+    case DamageError::HpNotNumber:
+        return QStringLiteral("The HP must be a number.");
+    case DamageError::NotFinite:
+        return QStringLiteral("These numbers are too large to compute.");
+    case DamageError::None:
+        break;
+    }
+    return QString();
+}
+
+// Screen readers announce a field by its caption: a label that names one field is that
+// field's buddy; a list under a caption it shares with its neighbour, and the notes box,
+// whose caption sits in another frame, get a name of their own.
+void nameInputs(QWidget* client)
+{
+    const struct {
+        const char* label;
+        const char* field;
+    } buddies[] = { { "Label1", "attack" }, { "Label4", "level" }, { "Label", "basepower" },
+        { "Label14", "c1" }, { "Label5", "attack1" }, { "label0012243", "damagedealt" },
+        { "Label13", "critical" }, { "Label16", "poison" }, { "Label6", "defense" },
+        { "Label15", "DHP" }, { "Label9", "succ" } };
+    for (const auto& pair : buddies) {
+        client->findChild<QLabel*>(QLatin1String(pair.label))
+            ->setBuddy(client->findChild<QWidget*>(QLatin1String(pair.field)));
+    }
+
+    const struct {
+        const char* field;
+        const char* name;
+    } names[] = { { "poke1", "Attacking Pokémon Type 1" }, { "poke12", "Attacking Pokémon Type 2" },
+        { "poke2", "Defending Pokémon Type 1" }, { "poke22", "Defending Pokémon Type 2" },
+        { "Text1", "Notes" } };
+    for (const auto& named : names)
+        client->findChild<QWidget*>(QLatin1String(named.field))
+            ->setAccessibleName(QString::fromUtf8(named.name));
+}
+
+} // namespace
+
+MainWindow::MainWindow(const UiContext& context, WindowDirectory& windows)
+    : m_context(context)
+    , m_windows(windows)
+{
+    setObjectName(QStringLiteral("FrmDamage"));
+    setWindowTitle(appTitle());
+    setWindowIcon(appIcon());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(clientSize);
+    setCentralWidget(client);
+
+    buildAttackingFrame(client);
+    buildResultsFrame(client);
+    buildDefendingFrame(client);
+    buildCreditsFrame(client);
+    buildStatusFrame(client);
+
+    // The notes box is drawn over the foot of the attacking frame.
+    m_Text1 = new QTextEdit(client);
+    m_Text1->setObjectName(QStringLiteral("Text1"));
+    m_Text1->setAcceptRichText(false);
+    m_Text1->setTabChangesFocus(true);
+    m_Text1->setGeometry(twipsRect(120, 3720, 2775, 615));
+
+    m_Work = new QPushButton(QStringLiteral("&Work"), client);
+    m_Work->setObjectName(QStringLiteral("Work"));
+    m_Work->setGeometry(twipsRect(3120, 120, 855, 495));
+    m_Work->setEnabled(false);
+    connect(m_Work, &QPushButton::clicked, this, &MainWindow::work);
+
+    const QString numberOnly = QStringLiteral("Enter Number Only.");
+    const QString numbersOnly = QStringLiteral("Enter Numbers Only.");
+    LetterCheck::attach(m_attack, numberOnly, m_context.messages);
+    LetterCheck::attach(m_level, numberOnly, m_context.messages);
+    LetterCheck::attach(m_basepower, numberOnly, m_context.messages);
+    LetterCheck::attach(
+        m_defense, numbersOnly, m_context.messages, [this] { m_Work->setEnabled(true); });
+    LetterCheck::attach(m_DHP, numbersOnly, m_context.messages);
+
+    m_attackSelection = new AttackSelection(
+        { m_c1, m_Text1, m_basepower, m_attack1, m_damagedealt, m_critical, m_Label3 },
+        m_context.random, this);
+    connect(m_c1, &QComboBox::activated, m_attackSelection, &AttackSelection::pick);
+
+    m_statusRoller = new StatusRoller(m_succ, m_YN, m_context, this);
+    connect(m_Work2, &QPushButton::clicked, m_statusRoller, &StatusRoller::roll);
+    connect(m_Command1, &QPushButton::clicked, m_statusRoller, &StatusRoller::showInfo);
+
+    m_creditsTicker = new CreditsTicker(m_Label10, this);
+    m_Timer1 = new QTimer(this);
+    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1->setInterval(creditsInterval);
+    connect(m_Timer1, &QTimer::timeout, m_creditsTicker, &CreditsTicker::tick);
+
+    buildMenus();
+    setTabOrder();
+    nameInputs(client);
+
+    // The menu bar sits above the client area, so the window grows by its height.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setGeometry(QRect(clientPosition - QPoint(0, menuHeight), size()));
+
+    load();
+}
+
+QComboBox* MainWindow::addList(QWidget* parent, const char* name, QRect place)
+{
+    auto* list = placeControl<QComboBox>(parent, name, place);
+    EditableList::prepare(list);
+    return list;
+}
+
+void MainWindow::buildAttackingFrame(QWidget* client)
+{
+    QGroupBox* frame = placeControl<QGroupBox>(
+        client, "Frame1", twipsRect(0, 0, 3015, 4455), QStringLiteral("Attacking Pokémon"));
+    placeLabel(frame, "Label1", QStringLiteral("Pokémon's Attack Stat"),
+        twipsRect(120, 240, 2775, 255), Qt::AlignHCenter);
+    m_attack = placeControl<QLineEdit>(frame, "attack", twipsRect(1200, 480, 615, 285));
+    placeLabel(frame, "Type_0", QStringLiteral("Type 1") + QString(26, QLatin1Char(' ')) + "Type 2",
+        twipsRect(360, 840, 2295, 255));
+    m_poke1 = addList(frame, "poke1", twipsRect(120, 1080, 1215, 315));
+    m_poke12 = addList(frame, "poke12", twipsRect(1680, 1080, 1215, 315));
+    placeLabel(frame, "Label4", QStringLiteral("Pokémon Level"), twipsRect(120, 1440, 1335, 255),
+        Qt::AlignHCenter);
+    placeLabel(frame, "Label", QStringLiteral("Base Damage"), twipsRect(1680, 1440, 1095, 255));
+    m_level = placeControl<QLineEdit>(frame, "level", twipsRect(480, 1680, 615, 285));
+    m_basepower = placeControl<QLineEdit>(frame, "basepower", twipsRect(1920, 1680, 495, 285));
+    placeLabel(frame, "Label14",
+        QStringLiteral("Select attack (instead of base damage and attack type)"),
+        twipsRect(240, 2040, 2535, 495), Qt::AlignHCenter);
+    m_c1 = addList(frame, "c1", twipsRect(240, 2520, 2535, 315));
+    placeLabel(frame, "Label5",
+        QStringLiteral("Attack type. Ex. Fire Blast = Fire Hydro Pump = Water, etc"),
+        twipsRect(240, 2880, 2415, 375), Qt::AlignHCenter);
+    m_attack1 = addList(frame, "attack1", twipsRect(960, 3360, 1215, 315));
+    placeLabel(frame, "Label8", QStringLiteral("Notes:"), twipsRect(120, 3480, 735, 255));
+}
+
+void MainWindow::buildResultsFrame(QWidget* client)
+{
+    QGroupBox* frame
+        = placeControl<QGroupBox>(client, "Frame5", twipsRect(2760, 600, 1575, 3855), QString());
+    placeLabel(frame, "Label7", QStringLiteral("Damage Dealt"), twipsRect(360, 240, 855, 375),
+        Qt::AlignHCenter);
+    placeLabel(frame, "label0012243", QStringLiteral("Normal"), twipsRect(480, 720, 615, 255),
+        Qt::AlignHCenter);
+    m_damagedealt = placeControl<QLineEdit>(frame, "damagedealt", twipsRect(360, 960, 855, 285));
+    placeLabel(frame, "Label13", QStringLiteral("Critical"), twipsRect(360, 1320, 855, 255),
+        Qt::AlignHCenter);
+    m_critical = placeControl<QLineEdit>(frame, "critical", twipsRect(360, 1560, 855, 285));
+    placeLabel(frame, "Label16", QStringLiteral("Poison"), twipsRect(360, 1920, 855, 255),
+        Qt::AlignHCenter);
+    m_poison = placeControl<QLineEdit>(frame, "poison", twipsRect(360, 2160, 855, 285));
+    for (QLineEdit* box : { m_damagedealt, m_critical, m_poison })
+        box->setReadOnly(true);
+    m_damagedealt->setMaxLength(3);
+    m_critical->setMaxLength(3);
+    m_Label3 = placeLabel(frame, "Label3", QStringLiteral("Make Sure You're Using:"),
+        twipsRect(360, 2520, 855, 1215), Qt::AlignHCenter);
+}
+
+void MainWindow::buildDefendingFrame(QWidget* client)
+{
+    QGroupBox* frame = placeControl<QGroupBox>(
+        client, "Frame2", twipsRect(4080, 0, 3735, 1815), QStringLiteral("Defending Pokémon"));
+    placeLabel(frame, "Label6", QStringLiteral("Pokémon's Defense Stat"),
+        twipsRect(360, 240, 1335, 375), Qt::AlignHCenter);
+    placeLabel(frame, "Label15", QStringLiteral("Pokémon HP (for Poison, optional)"),
+        twipsRect(2040, 240, 1455, 375), Qt::AlignHCenter);
+    m_defense = placeControl<QLineEdit>(frame, "defense", twipsRect(720, 720, 615, 285));
+    m_DHP = placeControl<QLineEdit>(frame, "DHP", twipsRect(2400, 720, 615, 285));
+    placeLabel(frame, "Label2_2", QStringLiteral("Pokémon Type"), twipsRect(1320, 1080, 1215, 255));
+    placeLabel(frame, "Type_2", QStringLiteral("Type 1") + QString(31, QLatin1Char(' ')) + "Type 2",
+        twipsRect(360, 1200, 3015, 255), Qt::AlignHCenter);
+    m_poke2 = addList(frame, "poke2", twipsRect(240, 1440, 1335, 315));
+    m_poke22 = addList(frame, "poke22", twipsRect(2160, 1440, 1335, 315));
+}
+
+void MainWindow::buildCreditsFrame(QWidget* client)
+{
+    QGroupBox* frame = placeControl<QGroupBox>(
+        client, "Frame3", twipsRect(4080, 1800, 3735, 1455), QStringLiteral("Credits"));
+    m_Label10 = placeLabel(frame, "Label10", QString(), twipsRect(120, 240, 3495, 1095));
+    m_Label10->setWordWrap(true);
+}
+
+void MainWindow::buildStatusFrame(QWidget* client)
+{
+    QGroupBox* frame = placeControl<QGroupBox>(
+        client, "Frame4", twipsRect(4080, 3240, 3735, 1215), QStringLiteral("Status Changer"));
+    placeLabel(frame, "Label9", QStringLiteral("Chance of succ."), twipsRect(120, 240, 735, 375),
+        Qt::AlignHCenter);
+
+    auto* line = new QFrame(frame);
+    line->setObjectName(QStringLiteral("Line10"));
+    line->setFrameShape(QFrame::VLine);
+    line->setGeometry(QRect(twips(720), twips(360), 1, twips(600) - twips(360)));
+
+    m_succ = placeControl<QLineEdit>(frame, "succ", twipsRect(1080, 240, 855, 285));
+    m_Work2 = new QPushButton(QStringLiteral("Work"), frame);
+    m_Work2->setObjectName(QStringLiteral("Work2"));
+    m_Work2->setGeometry(twipsRect(2280, 240, 1335, 285));
+    placeLabel(
+        frame, "lbl2", QStringLiteral("Yes/No"), twipsRect(240, 720, 615, 225), Qt::AlignHCenter);
+
+    m_YN = placeLabel(frame, "YN", QString(), twipsRect(1080, 720, 855, 285));
+    m_YN->setFrameShape(QFrame::Box);
+    m_YN->setAutoFillBackground(true);
+    QPalette palette = m_YN->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    m_YN->setPalette(palette);
+    QFont bold = m_YN->font();
+    bold.setBold(true);
+    m_YN->setFont(bold);
+
+    m_Command1 = new QPushButton(QStringLiteral("Info"), frame);
+    m_Command1->setObjectName(QStringLiteral("Command1"));
+    m_Command1->setGeometry(twipsRect(2280, 720, 1335, 285));
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    auto* exitAction = new QAction(QStringLiteral("Exit"), this);
+    exitAction->setObjectName(QStringLiteral("mnuExit"));
+    connect(exitAction, &QAction::triggered, this, [this] { m_windows.exitProgram(); });
+    bar->addAction(exitAction);
+
+    QMenu* windowsMenu = bar->addMenu(QStringLiteral("Submenus"));
+    windowsMenu->setObjectName(QStringLiteral("mnuWin"));
+    windowsMenu->menuAction()->setObjectName(QStringLiteral("mnuWin"));
+    const auto addEntry = [this](QMenu* menu, const QString& caption, const char* name,
+                              const QKeySequence& shortcut, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    addEntry(windowsMenu, QStringLiteral("Pokémon Tracking"), "mnuPT", QKeySequence("Ctrl+T"),
+        [this] { m_windows.showRosters(); });
+    addEntry(windowsMenu, QStringLiteral("Accuracy Finder"), "mnuAcc", QKeySequence("Ctrl+A"),
+        [this] { m_windows.showAccuracy(); });
+    addEntry(windowsMenu, QStringLiteral("Critical Hit Finder"), "mnuCH", QKeySequence("Ctrl+H"),
+        [this] { m_windows.showCriticalHit(); });
+    addEntry(windowsMenu, QStringLiteral("Randomizer"), "mnuRan", QKeySequence("Ctrl+R"),
+        [this] { m_windows.showRandomizer(); });
+
+    QMenu* editMenu = bar->addMenu(QStringLiteral("Edit"));
+    editMenu->setObjectName(QStringLiteral("mnuEdit"));
+    editMenu->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
+    QMenu* copyMenu = editMenu->addMenu(QStringLiteral("Copy Damages to Clipboard"));
+    copyMenu->setObjectName(QStringLiteral("mnuCopy"));
+    copyMenu->menuAction()->setObjectName(QStringLiteral("mnuCopy"));
+    addEntry(copyMenu, QStringLiteral("Copy Critical"), "mnuCC", QKeySequence(),
+        [this] { DamageClipboard::copy(m_critical); });
+    addEntry(copyMenu, QStringLiteral("Copy Normal"), "mnuCN", QKeySequence(),
+        [this] { DamageClipboard::copy(m_damagedealt); });
+    addEntry(copyMenu, QStringLiteral("Copy Poison"), "mnuCP", QKeySequence(),
+        [this] { DamageClipboard::copy(m_poison); });
+
+    MenuShortcutPriority::install(this);
+    AccessKeyGuard::install(this);
+}
+
+void MainWindow::setTabOrder()
+{
+    const QList<QWidget*> order { m_attack, m_poke1, m_poke12, m_level, m_basepower, m_attack1,
+        m_Work, m_defense, m_poke2, m_poke22, m_c1, m_DHP, m_Command1, m_succ, m_Work2,
+        m_damagedealt, m_critical, m_poison, m_Text1 };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    m_attack->setFocus();
+}
+
+void MainWindow::load()
+{
+    m_attackSelection->fillList();
+    m_Label10->setText(QString());
+    for (QComboBox* list : { m_poke1, m_poke12, m_poke2, m_poke22, m_attack1 }) {
+        list->addItems(TypeList::names());
+        EditableList::showText(list, typePrompt());
+    }
+    m_Timer1->start();
+}
+
+void MainWindow::work()
+{
+    const DamageInput input { m_attack->text(), m_level->text(), m_basepower->text(),
+        m_defense->text(), m_attack1->currentText(), m_poke1->currentText(),
+        m_poke12->currentText(), m_poke2->currentText(), m_poke22->currentText(), m_DHP->text(),
+        m_c1->currentText() };
+    const DamageResult result = DamageCalculator::compute(input);
+
+    if (result.levelMissing) {
+        m_context.messages.show(this, QStringLiteral("Level of Pokémon required!"));
+        return;
+    }
+    if (result.error != DamageError::None) {
+        m_context.messages.show(this, damageErrorMessage(result.error));
+        return;
+    }
+    if (result.overLimit) {
+        m_context.messages.show(
+            this, QStringLiteral("Damage dealt is over 999! Defending Pokémon fainted!"));
+    }
+    DamageDisplay::apply(m_damagedealt, result.normalDamage);
+    DamageDisplay::apply(m_critical, result.criticalDamage);
+    m_poison->setText(
+        result.hpMissing ? QStringLiteral("EnterHP") : NumberText::fromNumber(result.poisonDamage));
+    if (result.normalDamage == 0.0) {
+        DamageDisplay::showWhole(m_critical, QStringLiteral("0"));
+        const bool toxic = m_c1->currentText() == QLatin1String("Toxic");
+        DamageDisplay::showWhole(
+            m_damagedealt, toxic ? QStringLiteral("Toxic") : QStringLiteral("NoEff"));
+    }
+}

@@ -1,0 +1,298 @@
+#include "ui/windows/rosterwindow.h"
+
+#include "ui/look/appicon.h"
+#include "ui/look/twips.h"
+#include "ui/services/messageservice.h"
+#include "ui/widgets/editablelist.h"
+#include "ui/widgets/fixedwindow.h"
+#include "ui/widgets/placedcontrol.h"
+#include "ui/widgets/tabcontainer.h"
+#include "ui/windows/rostervariant.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr QSize clientSize { twips(4605), twips(6240) };
+constexpr QRect containerPlace = twipsRect(0, 0, 4605, 5775);
+
+constexpr int labelLeft = 240;
+constexpr int labelWidth = 1515;
+constexpr int fieldLeft = 1800;
+constexpr int rightLeft = 3120;
+constexpr int rowHeight = 285;
+constexpr int wideWidth = 1215;
+constexpr int narrowWidth = 495;
+
+// The control arrays run by tab, except that the first two tabs swap the index of every array
+// but the species and status ones.
+struct TabIndices {
+    const char* nickname;
+    int speciesIndex;
+    int fieldIndex;
+};
+
+constexpr std::array<TabIndices, RosterWindow::tabCount> tabIndices { {
+    { "Text1", 0, 1 },
+    { "Text2", 1, 0 },
+    { "Text4", 2, 2 },
+    { "Text28", 3, 3 },
+    { "Text29", 4, 4 },
+    { "Text30", 5, 5 },
+} };
+
+struct StatRow {
+    const char* label;
+    const char* field;
+    int top;
+};
+
+constexpr std::array<StatRow, 5> statRows { {
+    { "Attack", "Text6", 2160 },
+    { "Defense", "Text7", 2520 },
+    { "Special (Attack)", "Text8", 2880 },
+    { "Special (Defense)", "Text9", 3240 },
+    { "Speed", "Text10", 3600 },
+} };
+
+struct MoveRow {
+    const char* name;
+    const char* currentPp;
+    const char* maximumPp;
+    int top;
+};
+
+constexpr std::array<MoveRow, 4> moveRows { {
+    { "Text13", "Text14", "Text15", 3960 },
+    { "Text16", "Text17", "Text18", 4320 },
+    { "Text19", "Text20", "Text21", 4680 },
+    { "Text22", "Text23", "Text24", 5040 },
+} };
+
+const QStringList& statusEntries()
+{
+    static const QStringList entries { QStringLiteral("Sleeping"), QStringLiteral("Poison"),
+        QStringLiteral("Paralyzed"), QStringLiteral("Burned"), QStringLiteral("Frozen"),
+        QStringLiteral("Toxic") };
+    return entries;
+}
+
+QString memberName(const char* name, int index)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
+}
+
+QString ideaCredits()
+{
+    return QStringLiteral("The idea for the roster came from Mirela Thornquist.");
+}
+
+} // namespace
+
+RosterWindow::RosterWindow(Trainer trainer, const UiContext& context)
+    : m_context(context)
+    , m_variant(RosterVariant::of(trainer))
+{
+    setObjectName(QLatin1String(m_variant.windowName));
+    setWindowTitle(QString::fromUtf8(m_variant.caption));
+    setWindowIcon(appIcon());
+
+    m_SSTab1 = new TabContainer(QStringLiteral("SSTab1"), tabCount, 3, this);
+    m_SSTab1->setGeometry(containerPlace);
+
+    // The "Active" buttons sit on different pages, so they need a group of their own to be
+    // one exclusive set.
+    m_activeGroup = new QButtonGroup(this);
+    m_activeGroup->setExclusive(true);
+    for (int tab = 0; tab < tabCount; ++tab)
+        buildTab(tab);
+
+    // Drawn over the tab area, so it is there whatever tab is shown.
+    m_Command1 = new QPushButton(QStringLiteral("Credits"), this);
+    m_Command1->setObjectName(QStringLiteral("Command1"));
+    m_Command1->setGeometry(twipsRect(rightLeft, m_variant.creditsTop, 1215, 375));
+    connect(m_Command1, &QPushButton::clicked, this, &RosterWindow::showCredits);
+
+    buildTrainerRow();
+
+    FixedWindow::apply(this, clientSize, FixedWindow::Taskbar::Hidden);
+}
+
+void RosterWindow::placeOnPage(QWidget* widget, QRect windowPlace) const
+{
+    widget->setGeometry(windowPlace.translated(-m_SSTab1->pos() - m_SSTab1->pageOrigin()));
+}
+
+void RosterWindow::buildTab(int tab)
+{
+    const TabIndices& indices = tabIndices.at(tab);
+    const int index = indices.fieldIndex;
+    QWidget* page = m_SSTab1->page(tab);
+    const QString tabName = QStringLiteral("Pokémon ") + QString::number(tab + 1);
+    m_SSTab1->setTabCaption(tab, tabName);
+
+    auto label = [&](const QString& caption, int left, int top, int width,
+                     Qt::Alignment alignment = Qt::AlignLeft) {
+        auto* item = new QLabel(caption, page);
+        item->setAlignment(alignment | Qt::AlignVCenter);
+        placeOnPage(item, twipsRect(left, top, width, rowHeight));
+        return item;
+    };
+    auto field = [&](const QString& name, int left, int top, int width) {
+        auto* box = new QLineEdit(page);
+        box->setObjectName(name);
+        removeLengthLimit(box);
+        placeOnPage(box, twipsRect(left, top, width, rowHeight));
+        return box;
+    };
+    // Every tab has the same captions, so a screen reader hears which tab a field is on
+    // first; the caption beside the field is its buddy as well.
+    auto name = [&](QWidget* input, const QString& caption, QLabel* beside = nullptr) {
+        input->setAccessibleName(tabName + QLatin1Char(' ') + caption);
+        if (beside)
+            beside->setBuddy(input);
+    };
+    auto labelled = [&](QLabel* caption, QWidget* input) { name(input, caption->text(), caption); };
+
+    QLabel* speciesLabel = label(QStringLiteral("Pokémon Species"), labelLeft, 720, labelWidth);
+    labelled(
+        speciesLabel, field(memberName("Text5", indices.speciesIndex), fieldLeft, 720, wideWidth));
+
+    QLabel* nicknameLabel = label(QStringLiteral("Pokémon Nickname"), labelLeft, 1080, labelWidth);
+    QLineEdit* nickname = field(QLatin1String(indices.nickname), fieldLeft, 1080, wideWidth);
+    labelled(nicknameLabel, nickname);
+    m_nicknameOfIndex.at(index) = nickname;
+    connect(nickname, &QLineEdit::textChanged, this, &RosterWindow::nicknameChanged);
+
+    QLabel* statusLabel = label(QStringLiteral("Status Changes"), labelLeft, 1440, labelWidth);
+    auto* status = new QComboBox(page);
+    status->setObjectName(memberName("Combo1", indices.speciesIndex));
+    placeOnPage(status, twipsRect(fieldLeft, 1440, wideWidth, 315));
+    EditableList::prepare(status);
+    removeLengthLimit(status->lineEdit());
+    status->addItems(statusEntries());
+    EditableList::showText(status, QString());
+    labelled(statusLabel, status);
+
+    QLabel* hpLabel = label(QStringLiteral("HP"), labelLeft, 1800, labelWidth);
+    labelled(hpLabel, field(memberName("Text11", index), fieldLeft, 1800, narrowWidth));
+    label(QStringLiteral("/"), 2400, 1800, 105);
+    name(field(memberName("Text12", index), 2520, 1800, narrowWidth), QStringLiteral("HP maximum"));
+
+    for (const StatRow& row : statRows) {
+        QLabel* statLabel = label(QLatin1String(row.label), labelLeft, row.top, labelWidth);
+        labelled(statLabel, field(memberName(row.field, index), fieldLeft, row.top, wideWidth));
+    }
+
+    for (std::size_t move = 0; move < moveRows.size(); ++move) {
+        const MoveRow& row = moveRows.at(move);
+        // The move box starts with "Attack1" and the like, which names the row until the
+        // user writes the move's name over it.
+        const QString moveName = QStringLiteral("Attack") + QString::number(move + 1);
+        QLineEdit* moveBox = field(memberName(row.name, index), labelLeft, row.top, 1095);
+        moveBox->setText(moveName);
+        name(moveBox, moveName);
+        QLabel* ppLabel = label(QStringLiteral("PP"), 1440, row.top, 315);
+        name(field(memberName(row.currentPp, index), fieldLeft, row.top, narrowWidth),
+            moveName + QStringLiteral(" PP"), ppLabel);
+        label(QStringLiteral("/"), 2400, row.top, 105);
+        name(field(memberName(row.maximumPp, index), 2520, row.top, narrowWidth),
+            moveName + QStringLiteral(" PP maximum"));
+    }
+
+    QLabel* type1Label = label(QStringLiteral("Type 1"), labelLeft, 5400, 555);
+    labelled(type1Label, field(memberName("Text25", index), 840, 5400, 975));
+    QLabel* type2Label = label(QStringLiteral("Type 2"), 1920, 5400, 555);
+    labelled(type2Label, field(memberName("Text26", index), 2520, 5400, 975));
+
+    auto* leechSeed = new QCheckBox(QStringLiteral("Leech Seed"), page);
+    leechSeed->setObjectName(memberName("Check1", index));
+    placeOnPage(leechSeed, twipsRect(rightLeft, 720, 1335, rowHeight));
+    if (m_variant.leechSeedGrayed && tab == 3) {
+        leechSeed->setCheckState(Qt::PartiallyChecked);
+        // The grayed state is only a start: a click leaves it for good, as on the other boxes.
+        connect(
+            leechSeed, &QCheckBox::clicked, leechSeed,
+            [leechSeed] { leechSeed->setTristate(false); }, Qt::SingleShotConnection);
+    }
+
+    auto* confused = new QCheckBox(QStringLiteral("Confused"), page);
+    confused->setObjectName(memberName("Check2", index));
+    placeOnPage(confused, twipsRect(rightLeft, 1080, 1335, rowHeight));
+
+    auto* active = new QRadioButton(QStringLiteral("Active"), page);
+    active->setObjectName(memberName("Option1", index));
+    placeOnPage(active, twipsRect(rightLeft, 1440, 1335, rowHeight));
+    m_activeGroup->addButton(active, index);
+    m_Option1.at(index) = active;
+    connect(active, &QRadioButton::clicked, this, &RosterWindow::showActive);
+    for (QAbstractButton* box :
+        std::initializer_list<QAbstractButton*> { leechSeed, confused, active })
+        name(box, box->text());
+
+    int notesTop = 2160;
+    int miscellaneousTop = 1800;
+    if (tab == 0) {
+        QLabel* level = label(QStringLiteral("Level"), rightLeft, 1800, 675);
+        level->setObjectName(QStringLiteral("Label2"));
+        labelled(level, field(QStringLiteral("Text31"), 3840, 1800, narrowWidth));
+        notesTop = m_variant.firstNotesTop;
+        miscellaneousTop = 2160;
+    }
+    QLabel* notesLabel = label(
+        QStringLiteral("Miscellaneous"), rightLeft, miscellaneousTop, 1215, Qt::AlignHCenter);
+    auto* notes = new QPlainTextEdit(page);
+    notes->setObjectName(memberName("Text27", index));
+    notes->setTabChangesFocus(true);
+    placeOnPage(notes, twipsRect(rightLeft, notesTop, 1215, 1215));
+    labelled(notesLabel, notes);
+}
+
+void RosterWindow::buildTrainerRow()
+{
+    auto* trainerLabel = new QLabel(QStringLiteral("Trainer Name"), this);
+    trainerLabel->setObjectName(QStringLiteral("Label3"));
+    trainerLabel->setGeometry(twipsRect(120, 5880, 1095, 255));
+
+    m_Text3 = new QLineEdit(this);
+    m_Text3->setObjectName(QStringLiteral("Text3_1"));
+    removeLengthLimit(m_Text3);
+    m_Text3->setGeometry(twipsRect(1320, 5880, 1455, 285));
+    trainerLabel->setBuddy(m_Text3);
+    connect(m_Text3, &QLineEdit::textChanged, this, &QWidget::setWindowTitle);
+
+    m_Label1 = new QLabel(QStringLiteral("Active: None"), this);
+    m_Label1->setObjectName(QStringLiteral("Label1"));
+    // It repeats a nickname, which is shown as typed, never as markup.
+    m_Label1->setTextFormat(Qt::PlainText);
+    m_Label1->setGeometry(twipsRect(2880, 5880, 1695, 255));
+}
+
+void RosterWindow::nicknameChanged(const QString& text)
+{
+    // The box typed into is on the tab being shown, so that tab is the one to follow it.
+    m_SSTab1->setTabCaption(m_SSTab1->currentIndex(), text);
+}
+
+void RosterWindow::showActive()
+{
+    for (int index = 0; index < tabCount; ++index) {
+        if (m_Option1.at(index)->isChecked()) {
+            m_Label1->setText(QStringLiteral("Active: ") + m_nicknameOfIndex.at(index)->text());
+            return;
+        }
+    }
+}
+
+void RosterWindow::showCredits()
+{
+    m_context.messages.show(this, QString::fromUtf8(m_variant.programmerCredits));
+    m_context.messages.show(this, ideaCredits());
+}

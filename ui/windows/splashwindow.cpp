@@ -1,0 +1,54 @@
+#include "ui/windows/splashwindow.h"
+
+#include "ui/look/splashpicture.h"
+#include "ui/look/twips.h"
+#include "ui/windows/windowdirectory.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+constexpr int splashInterval = 3500;
+}
+
+SplashWindow::SplashWindow(WindowDirectory& windows)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_windows(windows)
+    , m_picture(splashPicture())
+    , m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twips(5910), twips(4605));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(splashInterval);
+    connect(m_timer, &QTimer::timeout, this, &SplashWindow::proceed);
+    m_timer->start();
+}
+
+void SplashWindow::proceed()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_timer->stop();
+    m_windows.showMain();
+    close();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent*) { proceed(); }

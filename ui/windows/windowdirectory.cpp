@@ -1,0 +1,102 @@
+#include "ui/windows/windowdirectory.h"
+
+#include "ui/windows/accuracywindow.h"
+#include "ui/windows/criticalhitwindow.h"
+#include "ui/windows/mainwindow.h"
+#include "ui/windows/randomizerwindow.h"
+#include "ui/windows/rosterwindow.h"
+
+WindowDirectory::WindowDirectory(UiContext context, std::function<void()> exitProgram)
+    : m_context(context)
+    , m_exitProgram(std::move(exitProgram))
+{
+}
+
+WindowDirectory::~WindowDirectory()
+{
+    m_destroying = true;
+    for (const auto& window : std::as_const(m_windows))
+        delete window.data();
+}
+
+QWidget* WindowDirectory::show(const QString& objectName, const std::function<QWidget*()>& create)
+{
+    QPointer<QWidget>& slot = m_windows[objectName];
+    if (!slot) {
+        slot = create();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(
+            slot, &QObject::destroyed, slot, [this](QObject* window) { windowGone(window); });
+        slot->show();
+        return slot;
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+MainWindow* WindowDirectory::showMain()
+{
+    return static_cast<MainWindow*>(
+        show(QStringLiteral("FrmDamage"), [this] { return new MainWindow(m_context, *this); }));
+}
+
+void WindowDirectory::showRosters()
+{
+    show(QStringLiteral("Tab1"),
+        [this] { return new RosterWindow(RosterWindow::Trainer::One, m_context); });
+    show(QStringLiteral("Tab2"),
+        [this] { return new RosterWindow(RosterWindow::Trainer::Two, m_context); });
+}
+
+AccuracyWindow* WindowDirectory::showAccuracy()
+{
+    return static_cast<AccuracyWindow*>(
+        show(QStringLiteral("Acc"), [this] { return new AccuracyWindow(m_context); }));
+}
+
+CriticalHitWindow* WindowDirectory::showCriticalHit()
+{
+    return static_cast<CriticalHitWindow*>(
+        show(QStringLiteral("CH"), [this] { return new CriticalHitWindow(m_context); }));
+}
+
+RandomizerWindow* WindowDirectory::showRandomizer()
+{
+    return static_cast<RandomizerWindow*>(
+        show(QStringLiteral("Form1"), [this] { return new RandomizerWindow(m_context); }));
+}
+
+void WindowDirectory::windowGone(QObject* window)
+{
+    // Qt's own last-window rule ignores tool windows such as the roster and randomizer, which
+    // would end the program while they are still open; the directory decides instead.
+    if (m_destroying)
+        return;
+    for (const auto& open : std::as_const(m_windows)) {
+        if (open && open != window)
+            return;
+    }
+    exitProgram();
+}
+
+void WindowDirectory::exitProgram()
+{
+    // Exit may come from a handler of one of these windows, so they go once it has returned.
+    for (const auto& window : std::as_const(m_windows)) {
+        if (window) {
+            // Going this way is not a user closing the last window.
+            QObject::disconnect(window, &QObject::destroyed, window, nullptr);
+            window->hide();
+            window->deleteLater();
+        }
+    }
+    if (m_exitProgram)
+        m_exitProgram();
+}
+
+QWidget* WindowDirectory::find(const QString& objectName) const
+{
+    return m_windows.value(objectName).data();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/services/uicontext.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class MainWindow;
+class AccuracyWindow;
+class CriticalHitWindow;
+class RosterWindow;
+class RandomizerWindow;
+
+// Knows every window of the program and keeps each to at most one instance. Showing a window
+// that is open raises it with what it holds; one that is not open is created afresh, which
+// runs its load. Windows are independent top-levels, deleted when closed, and the program ends
+// when the last of them is gone.
+class WindowDirectory {
+public:
+    WindowDirectory(UiContext context, std::function<void()> exitProgram);
+    ~WindowDirectory();
+
+    WindowDirectory(const WindowDirectory&) = delete;
+    WindowDirectory& operator=(const WindowDirectory&) = delete;
+
+    MainWindow* showMain();
+    // Trainer 1, then Trainer 2, which ends up in front.
+    void showRosters();
+    AccuracyWindow* showAccuracy();
+    CriticalHitWindow* showCriticalHit();
+    RandomizerWindow* showRandomizer();
+
+    // Ends the program at once: every window goes, no handler of theirs runs.
+    void exitProgram();
+
+    // The open window of that objectName, or nullptr.
+    QWidget* find(const QString& objectName) const;
+
+private:
+    QWidget* show(const QString& objectName, const std::function<QWidget*()>& create);
+    void windowGone(QObject* window);
+
+    UiContext m_context;
+    std::function<void()> m_exitProgram;
+    QHash<QString, QPointer<QWidget>> m_windows;
+    bool m_destroying = false;
+};
