@@ -1,5 +1,6 @@
-# The two commands a new user needs: `make run` and `make test`. Both install what is missing
-# first, so they work on a fresh Debian machine.
+# The two commands a new user needs: `make run` and `make test`. Every target first installs
+# what it needs and is missing (scripts/install-deps.sh with the target's group), so they work
+# on a fresh Debian machine.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 TEST_DIR := build/sanitize
@@ -13,26 +14,31 @@ PREFIX ?= /usr/local
 
 all: build
 
+# Everything every target needs, for a machine that is to do it all.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh all
 
-build: deps
+build:
+	@bash scripts/install-deps.sh build
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDK_BUILD_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
 	./$(RELEASE_DIR)/app/dovuzi-kestrin
 
-format-check: deps
+format-check:
+	@bash scripts/install-deps.sh format
 	@files=$$(git ls-files '*.cpp' '*.h' 2>/dev/null || find app calc data ui tests bench -name '*.cpp' -o -name '*.h'); \
 	clang-format --dry-run -Werror $$files && echo "clang-format: all files formatted"
 
-test: deps format-check
+test: format-check
+	@bash scripts/install-deps.sh test
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DDK_SANITIZE=ON -DDK_BUILD_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	@bash scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DDK_BUILD_TESTS=OFF -DDK_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash bench/run.sh $(BENCH_DIR)
@@ -44,6 +50,7 @@ install: build
 # A Debian package (build/release/dovuzi-kestrin_<version>_<arch>.deb) that installs under /usr;
 # install it with `apt-get install ./build/release/dovuzi-kestrin_*.deb`.
 package: build
+	@bash scripts/install-deps.sh package
 	cd $(RELEASE_DIR) && cpack -G DEB
 	@ls $(RELEASE_DIR)/*.deb
 

@@ -1,3 +1,5 @@
+#include "app/commandline.h"
+#include "app/platformstartguard.h"
 #include "calc/fixedseedrandomsource.h"
 #include "ui/look/appicon.h"
 #include "ui/look/apptitle.h"
@@ -10,10 +12,24 @@
 
 int main(int argc, char* argv[])
 {
+    // Help and version are answered before QApplication exists, so they need no display; a
+    // refusal waits until QApplication has taken out the options that are Qt's.
+    if (const CommandLineOutcome early = readCommandLine(argumentsOf(argc, argv));
+        early.action != CommandLineAction::Refuse && printOutcome(early))
+        return early.exitCode;
+
+    PlatformStartGuard guard;
     QApplication app(argc, argv);
+    guard.release();
+    // QApplication has taken its own options out of argv; whatever is left is unknown.
+    if (const CommandLineOutcome late = readCommandLine(QCoreApplication::arguments());
+        printOutcome(late))
+        return late.exitCode;
+
     // The window directory ends the program when its last window is gone.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(appTitle());
+    QApplication::setApplicationVersion(programVersion());
     QApplication::setDesktopFileName(QStringLiteral(DK_APP_ID));
     QApplication::setWindowIcon(appIcon());
     applyProgramFont();

@@ -12,6 +12,22 @@ if(DK_SANITIZE)
         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(dk_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
+# The release build gets the hardening a Debian package is expected to have: a position-
+# independent executable, stack protection, checked string and memory functions and a
+# read-only, fully bound relocation table. The sanitizer builds have checks of their own.
+option(DK_HARDEN "Build with stack protection, fortified functions, PIE and full RELRO" ON)
+if(DK_HARDEN AND NOT DK_SANITIZE AND NOT DK_FUZZ)
+    include(CheckPIESupported)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(dk_build_flags INTERFACE -fstack-protector-strong
+        -fstack-clash-protection -Wformat -Werror=format-security
+        "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
+        target_compile_options(dk_build_flags INTERFACE -fcf-protection)
+    endif()
+    target_link_options(dk_build_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
 if(DK_FUZZ)
     # Everything the target reaches is instrumented for coverage; only the target links the
     # fuzzer's main.

@@ -1,42 +1,53 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need, and only those
-# that are missing, so a second run costs nothing. With the argument "screenshots" it adds the
-# tools scripts/screenshots.sh drives the program with; with "fuzz", what `make fuzz` needs.
+# Installs the Debian packages one make target needs, and only those that are missing, so a
+# second run costs nothing. The argument names the target's group:
+#   build        compiler, CMake and Qt: enough to build and run the program (make build, run,
+#                install)
+#   format       clang-format (make format-check)
+#   test         build and format, plus the validators of the desktop entry and the AppStream
+#                metainfo (make test); lintian is optional and only checked when present
+#   bench        build plus Google Benchmark and Xvfb (make bench)
+#   package      build plus the tools CPack's Debian generator calls (make package)
+#   screenshots  build plus the virtual X display and the tools that drive the program
+#   fuzz         build plus clang with libFuzzer (make fuzz)
+#   all          every group
 set -euo pipefail
 
-packages=(
-    build-essential
-    cmake
-    make
-    pkgconf
-    qt6-base-dev
-    qt6-base-dev-tools
-    libgl-dev
-    libxkbcommon-dev
-    clang-format
-    libbenchmark-dev
-    xvfb
-    xauth
-    fonts-dejavu-core
-    desktop-file-utils
-    appstream
-    dpkg-dev
-)
-if [ "${1:-}" = screenshots ]; then
-    packages+=(xdotool imagemagick x11-utils openbox)
-fi
+group=${1:-build}
 
-if [ "${1:-}" = fuzz ]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
+# What the program needs at run time: Qt's platform plugins and the font its layouts use.
+runtime=(qt6-qpa-plugins fonts-dejavu-core)
+build=(build-essential cmake make pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev
+    libxkbcommon-dev "${runtime[@]}")
+format=(clang-format)
+test=("${build[@]}" "${format[@]}" desktop-file-utils appstream)
+bench=("${build[@]}" libbenchmark-dev xvfb xauth)
+package=("${build[@]}" dpkg-dev file)
+screenshots=("${build[@]}" xvfb xauth xdotool imagemagick x11-utils openbox)
+fuzz=("${build[@]}" clang libclang-rt-14-dev)
+
+case "$group" in
+build) packages=("${build[@]}") ;;
+format) packages=("${format[@]}") ;;
+test) packages=("${test[@]}") ;;
+bench) packages=("${bench[@]}") ;;
+package) packages=("${package[@]}") ;;
+screenshots) packages=("${screenshots[@]}") ;;
+fuzz) packages=("${fuzz[@]}") ;;
+all) packages=("${test[@]}" "${bench[@]}" "${package[@]}" "${screenshots[@]}" "${fuzz[@]}") ;;
+*)
+    echo "install-deps.sh: unknown group '$group'" >&2
+    echo "groups: build format test bench package screenshots fuzz all" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
-for pkg in "${packages[@]}"; do
+for pkg in $(printf '%s\n' "${packages[@]}" | sort -u); do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$pkg")
     fi
 done
-
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
