@@ -1,5 +1,6 @@
 #include "calc/fixedseedrandomsource.h"
 #include "calc/randomizer.h"
+#include "tests/reference/literalwalk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +46,7 @@ static void walkedNumber(benchmark::State& state)
     const double top = static_cast<double>(state.range(0)) + 1.0;
     FixedSeedRandomSource random;
     for (auto _ : state) {
-        std::optional<double> value = Randomizer::walkNumber(1.0, top, random.next());
+        std::optional<double> value = walkNumber(1.0, top, random.next());
         benchmark::DoNotOptimize(value);
     }
 }

@@ -39,7 +39,7 @@ DamageResult DamageCalculator::compute(const DamageInput& input, const QLocale& 
     }
 
     // Every input is checked before anything is computed, so a refusal changes nothing.
-    const auto attack = NumberText::toNumber(input.attack, locale);
+    const auto attack = NumberText::toNumber(input.attackStat, locale);
     if (!attack) {
         result.error = DamageError::AttackNotNumber;
         return result;
@@ -49,12 +49,12 @@ DamageResult DamageCalculator::compute(const DamageInput& input, const QLocale& 
         result.error = DamageError::LevelNotNumber;
         return result;
     }
-    const auto basePower = NumberText::toNumber(input.basepower, locale);
+    const auto basePower = NumberText::toNumber(input.basePower, locale);
     if (!basePower) {
         result.error = DamageError::BasePowerNotNumber;
         return result;
     }
-    const auto defense = NumberText::toNumber(input.defense, locale);
+    const auto defense = NumberText::toNumber(input.defenseStat, locale);
     if (!defense) {
         result.error = DamageError::DefenseNotNumber;
         return result;
@@ -63,19 +63,20 @@ DamageResult DamageCalculator::compute(const DamageInput& input, const QLocale& 
         result.error = DamageError::DefenseZero;
         return result;
     }
-    result.hpMissing = isBlank(input.DHP);
+    result.hpMissing = isBlank(input.defenderHp);
     std::optional<double> hp;
     if (!result.hpMissing) {
-        hp = NumberText::toNumber(input.DHP, locale);
+        hp = NumberText::toNumber(input.defenderHp, locale);
         if (!hp) {
             result.error = DamageError::HpNotNumber;
             return result;
         }
     }
 
-    if (input.attack1 == input.poke1 || input.attack1 == input.poke12)
+    if (input.moveType == input.attackerType1 || input.moveType == input.attackerType2)
         result.sameTypeBonus = 1.5;
-    result.typeFactor = TypeChart::effectiveness(input.attack1, input.poke2, input.poke22);
+    result.typeFactor
+        = TypeChart::effectiveness(input.moveType, input.defenderType1, input.defenderType2);
 
     result.normalDamage = hitDamage(
         *attack, *level, *basePower, *defense, result.typeFactor, result.sameTypeBonus, normalPass);
@@ -91,6 +92,6 @@ DamageResult DamageCalculator::compute(const DamageInput& input, const QLocale& 
         result.error = DamageError::NotFinite;
         return result;
     }
-    result.overLimit = result.normalDamage > 999.0;
+    result.overLimit = result.normalDamage > damageLimit;
     return result;
 }

@@ -4,15 +4,17 @@
 
 // The main window's texts as they stand when Work is pressed, untrimmed.
 struct DamageInput {
-    QString attack;
+    QString attackStat;
     QString level;
-    QString basepower;
-    QString defense;
-    QString attack1;
-    QString poke1;
-    QString poke12;
-    QString poke2;
-    QString poke22;
-    QString DHP;
-    QString c1;
+    QString basePower;
+    QString defenseStat;
+    QString moveType;
+    QString attackerType1;
+    QString attackerType2;
+    QString defenderType1;
+    QString defenderType2;
+    // Optional: blank gives no poison damage.
+    QString defenderHp;
+    // The move picked or typed in the attack list, if any.
+    QString moveName;
 };

@@ -40,8 +40,4 @@ public:
     // first + j would lie above top or no j passes (top - first not above 0 or infinite).
     // The index is computed straight from u, so the cost does not depend on the width.
     static std::optional<double> pickNumber(double first, double top, float u);
-
-    // The same, found by going through the values one by one from first upwards. Its time grows
-    // with u * (top - first); it is kept as the reference that pickNumber must match.
-    static std::optional<double> walkNumber(double first, double top, float u);
 };

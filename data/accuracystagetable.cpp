@@ -1,11 +1,8 @@
 #include "data/accuracystagetable.h"
 
-#include "data/stagemultiplier.h"
-
 namespace {
 
-constexpr std::array<double, AccuracyStageTable::maxCount + 1> multipliers { 1, 0.674, 0.533, 0.427,
-    0.404, 0.329, 0.284 };
+constexpr StageTable multipliers { 1, 0.674, 0.533, 0.427, 0.404, 0.329, 0.284 };
 
 } // namespace
 

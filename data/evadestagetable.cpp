@@ -1,11 +1,8 @@
 #include "data/evadestagetable.h"
 
-#include "data/stagemultiplier.h"
-
 namespace {
 
-constexpr std::array<double, EvadeStageTable::maxCount + 1> multipliers { 1, 0.659, 0.5, 0.442,
-    0.404, 0.329, 0.284 };
+constexpr StageTable multipliers { 1, 0.659, 0.5, 0.442, 0.404, 0.329, 0.284 };
 
 } // namespace
 

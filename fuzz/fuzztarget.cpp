@@ -5,6 +5,7 @@
 #include "calc/damagecalculator.h"
 #include "calc/numbertext.h"
 #include "calc/randomizer.h"
+#include "tests/reference/literalwalk.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -121,7 +122,7 @@ void checkNumberDraw(double first, double second, float u)
     const double width = top - first;
     // Narrow ranges are walked value by value too; both must agree to the last bit.
     if (width <= 4096.0) {
-        const std::optional<double> walked = Randomizer::walkNumber(first, top, u);
+        const std::optional<double> walked = walkNumber(first, top, u);
         require(
             walked.has_value() == picked.has_value(), "only one of draw and walk gives a number");
         require(!walked || *walked == *picked, "the draw and the walk disagree");

@@ -1,5 +1,6 @@
 #include "tests/support/everywindow.h"
 #include "tests/support/uifixture.h"
+#include "ui/widgets/wrappingradiobutton.h"
 #include "ui/windows/creditlines.h"
 #include "ui/windows/mainwindow.h"
 
@@ -116,8 +117,11 @@ QString lineEditProblem(const QLineEdit* edit, const QString& text)
     return problem(edit, text, needed, room);
 }
 
-// A button whose caption wraps says so the way QLabel does, by a true "wordWrap" property.
-bool wrapsCaption(const QWidget* widget) { return widget->property("wordWrap").toBool(); }
+// The one kind of button whose caption wraps.
+bool wrapsCaption(const QWidget* widget)
+{
+    return qobject_cast<const WrappingRadioButton*>(widget) != nullptr;
+}
 
 QString buttonProblem(const QAbstractButton* button, const QString& text)
 {

@@ -7,17 +7,17 @@ namespace {
 DamageInput neutral()
 {
     DamageInput input;
-    input.attack = QStringLiteral("100");
+    input.attackStat = QStringLiteral("100");
     input.level = QStringLiteral("50");
-    input.basepower = QStringLiteral("80");
-    input.defense = QStringLiteral("100");
-    input.attack1 = QStringLiteral("Select Type");
-    input.poke1 = QStringLiteral("Fire");
-    input.poke12 = QStringLiteral("Water");
-    input.poke2 = QStringLiteral("Select Type");
-    input.poke22 = QStringLiteral("Select Type");
-    input.DHP = QString();
-    input.c1 = QStringLiteral("Select Attack (optional)");
+    input.basePower = QStringLiteral("80");
+    input.defenseStat = QStringLiteral("100");
+    input.moveType = QStringLiteral("Select Type");
+    input.attackerType1 = QStringLiteral("Fire");
+    input.attackerType2 = QStringLiteral("Water");
+    input.defenderType1 = QStringLiteral("Select Type");
+    input.defenderType2 = QStringLiteral("Select Type");
+    input.defenderHp = QString();
+    input.moveName = QStringLiteral("Select Attack (optional)");
     return input;
 }
 
@@ -72,8 +72,8 @@ void TestDamageCalculator::workedExample()
     QFETCH(double, critical);
 
     DamageInput input = neutral();
-    input.attack1 = attack1;
-    input.poke2 = poke2;
+    input.moveType = attack1;
+    input.defenderType1 = poke2;
     const DamageResult result = compute(input);
     QCOMPARE(result.error, DamageError::None);
     QVERIFY(!result.levelMissing);
@@ -120,9 +120,9 @@ void TestDamageCalculator::sameTypeBonus()
     QFETCH(double, bonus);
 
     DamageInput input = neutral();
-    input.attack1 = attack1;
-    input.poke1 = poke1;
-    input.poke12 = poke12;
+    input.moveType = attack1;
+    input.attackerType1 = poke1;
+    input.attackerType2 = poke12;
     const DamageResult result = compute(input);
     QCOMPARE(result.sameTypeBonus, bonus);
     QCOMPARE(result.normalDamage, 32.25 * bonus);
@@ -149,7 +149,7 @@ void TestDamageCalculator::levelMissing()
 
     DamageInput input = neutral();
     input.level = level;
-    input.attack = attack;
+    input.attackStat = attack;
     const DamageResult result = compute(input);
     QVERIFY(result.levelMissing);
     QCOMPARE(result.error, DamageError::None);
@@ -251,11 +251,11 @@ void TestDamageCalculator::refusedInput()
     QFETCH(DamageError, error);
 
     DamageInput input = neutral();
-    input.attack = attack;
+    input.attackStat = attack;
     input.level = level;
-    input.basepower = basepower;
-    input.defense = defense;
-    input.DHP = hp;
+    input.basePower = basepower;
+    input.defenseStat = defense;
+    input.defenderHp = hp;
     QCOMPARE(compute(input).error, error);
 }
 
@@ -279,7 +279,7 @@ void TestDamageCalculator::poison()
     QFETCH(double, poison);
 
     DamageInput input = neutral();
-    input.DHP = hp;
+    input.defenderHp = hp;
     const DamageResult result = compute(input);
     QCOMPARE(result.error, DamageError::None);
     QCOMPARE(result.hpMissing, missing);
@@ -302,10 +302,10 @@ void TestDamageCalculator::overLimit()
     QFETCH(bool, over);
 
     DamageInput input = neutral();
-    input.attack = attack;
+    input.attackStat = attack;
     input.level = QStringLiteral("128");
-    input.basepower = QStringLiteral("1");
-    input.defense = QStringLiteral("1");
+    input.basePower = QStringLiteral("1");
+    input.defenseStat = QStringLiteral("1");
     const DamageResult result = compute(input);
     QCOMPARE(result.overLimit, over);
     QCOMPARE(result.overLimit, result.normalDamage > 999);
@@ -314,7 +314,7 @@ void TestDamageCalculator::overLimit()
 void TestDamageCalculator::negativeAttack()
 {
     DamageInput input = neutral();
-    input.attack = QStringLiteral("-100");
+    input.attackStat = QStringLiteral("-100");
     const DamageResult result = compute(input);
     QCOMPARE(result.error, DamageError::None);
     QCOMPARE(result.normalDamage, -30.25);
@@ -324,8 +324,8 @@ void TestDamageCalculator::negativeAttack()
 void TestDamageCalculator::decimalComma()
 {
     DamageInput input = neutral();
-    input.attack = QStringLiteral("100,5");
-    input.DHP = QStringLiteral("365");
+    input.attackStat = QStringLiteral("100,5");
+    input.defenderHp = QStringLiteral("365");
     const DamageResult result
         = DamageCalculator::compute(input, QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(result.error, DamageError::None);

@@ -13,6 +13,7 @@
 #include "data/basecriticaltable.h"
 #include "data/evadestagetable.h"
 #include "data/movecatalogue.h"
+#include "tests/support/everywindow.h"
 #include "tests/support/uifixture.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/creditlines.h"
@@ -537,8 +538,9 @@ QString checkRoster(QWidget* window, Session&)
         anyActive = anyActive || active->isChecked();
         // A nickname is only typed while its tab is shown, so its tab's caption follows it.
         const QString first = QStringLiteral("Pokémon %1").arg(tab + 1);
-        if (!follows(container->tabCaption(tab), nickname->text(), first))
-            return QStringLiteral("tab %1 shows ").arg(tab + 1) + quoted(container->tabCaption(tab))
+        if (!follows(EveryWindow::tabCaption(container, tab), nickname->text(), first))
+            return QStringLiteral("tab %1 shows ").arg(tab + 1)
+                + quoted(EveryWindow::tabCaption(container, tab))
                 + QStringLiteral(" beside the nickname ") + quoted(nickname->text());
     }
 

@@ -1,4 +1,5 @@
 #include "calc/randomizer.h"
+#include "tests/reference/literalwalk.h"
 #include "tests/support/scriptedrandomsource.h"
 
 #include <QTest>
@@ -318,7 +319,7 @@ void TestRandomizer::pickMatchesWalk()
         for (const float u : draws) {
             if (!(u >= 0.0f && u < 1.0f))
                 continue;
-            const std::optional<double> walked = Randomizer::walkNumber(first, top, u);
+            const std::optional<double> walked = walkNumber(first, top, u);
             const std::optional<double> picked = Randomizer::pickNumber(first, top, u);
             if (walked != picked) {
                 qWarning("first %.17g second %.17g u %.9g: walk %.17g, pick %.17g", first, second,
@@ -364,7 +365,7 @@ void TestRandomizer::pickMatchesWalkOnBoundaries()
         const double second = first + indexPick(engine) / static_cast<double>(u) - 1.0;
         const double top = second + 1.0;
         for (const float draw : { u, std::nextafter(u, 0.0f), std::nextafter(u, 1.0f) }) {
-            const std::optional<double> walked = Randomizer::walkNumber(first, top, draw);
+            const std::optional<double> walked = walkNumber(first, top, draw);
             const std::optional<double> picked = Randomizer::pickNumber(first, top, draw);
             if (walked != picked) {
                 qWarning("first %.17g second %.17g u %.9g: walk %.17g, pick %.17g", first, second,
@@ -434,7 +435,7 @@ void TestRandomizer::noValue()
     QFETCH(double, top);
     QCOMPARE(Randomizer::pickNumber(first, top, 0.5f), std::nullopt);
     if (top <= first)
-        QCOMPARE(Randomizer::walkNumber(first, top, 0.5f), std::nullopt);
+        QCOMPARE(walkNumber(first, top, 0.5f), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestRandomizer)

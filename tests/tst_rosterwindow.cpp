@@ -1,3 +1,4 @@
+#include "tests/support/everywindow.h"
 #include "tests/support/uifixture.h"
 #include "ui/look/twips.h"
 #include "ui/widgets/tabcontainer.h"
@@ -135,7 +136,7 @@ void TestRosterWindow::freshWindow()
     const QStringList statuses { "Sleeping", "Poison", "Paralyzed", "Burned", "Frozen", "Toxic" };
     for (int tab = 0; tab < 6; ++tab) {
         const QString where = QStringLiteral("tab %1").arg(tab);
-        QCOMPARE(tabs->tabCaption(tab), defaultCaption(tab));
+        QCOMPARE(EveryWindow::tabCaption(tabs, tab), defaultCaption(tab));
         QWidget* page = tabs->page(tab);
         const int index = tab == 0 ? 1 : tab == 1 ? 0 : tab;
 
@@ -309,20 +310,20 @@ void TestRosterWindow::nicknameSetsCaptionOfShownTab()
 
     for (const QString expected : { "P", "Pi", "Pik", "Pika" }) {
         QTest::keyClick(box, expected.back().toLatin1());
-        QCOMPARE(tabs->tabCaption(tab), expected);
+        QCOMPARE(EveryWindow::tabCaption(tabs, tab), expected);
     }
     for (const QString expected : { "Pik", "Pi", "P", "" }) {
         QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(tabs->tabCaption(tab), expected);
+        QCOMPARE(EveryWindow::tabCaption(tabs, tab), expected);
     }
     for (int other = 0; other < 6; ++other) {
         if (other != tab)
-            QCOMPARE(tabs->tabCaption(other), defaultCaption(other));
+            QCOMPARE(EveryWindow::tabCaption(tabs, other), defaultCaption(other));
     }
 
     // The other trainer's tabs keep their captions.
     QWidget* otherWindow = fixture.directory.find(name == "Tab1" ? "Tab2" : "Tab1");
-    QCOMPARE(tabsOf(otherWindow)->tabCaption(tab), defaultCaption(tab));
+    QCOMPARE(EveryWindow::tabCaption(tabsOf(otherWindow), tab), defaultCaption(tab));
 }
 
 void TestRosterWindow::activeMarkerIsSnapshot_data()
@@ -506,7 +507,7 @@ void TestRosterWindow::longTextKeptWhole()
     box->setText(text);
     QCOMPARE(box->text().size(), text.size());
     if (control == "Text1")
-        QCOMPARE(tabsOf(window)->tabCaption(0), text);
+        QCOMPARE(EveryWindow::tabCaption(tabsOf(window), 0), text);
     if (control == "Text3_1")
         QCOMPARE(window->windowTitle(), text);
 }
@@ -556,7 +557,7 @@ void TestRosterWindow::reopenWhileOpenKeepsContents()
 
     QCOMPARE(fixture.directory.find("Tab1"), window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Rowan"));
-    QCOMPARE(tabsOf(window)->tabCaption(2), QStringLiteral("Pika"));
+    QCOMPARE(EveryWindow::tabCaption(tabsOf(window), 2), QStringLiteral("Pika"));
     QCOMPARE(tabsOf(window)->currentIndex(), 2);
     QCOMPARE(nicknameOn(window, 2)->text(), QStringLiteral("Pika"));
     QCOMPARE(marker(window), QStringLiteral("Active: Pika"));
@@ -601,7 +602,7 @@ void TestRosterWindow::reopenAfterCloseStartsAfresh()
     QVERIFY(fresh);
     QCOMPARE(fresh->windowTitle(), caption);
     QCOMPARE(tabsOf(fresh)->currentIndex(), 0);
-    QCOMPARE(tabsOf(fresh)->tabCaption(4), defaultCaption(4));
+    QCOMPARE(EveryWindow::tabCaption(tabsOf(fresh), 4), defaultCaption(4));
     QCOMPARE(nicknameOn(fresh, 4)->text(), QString());
     QCOMPARE(fresh->findChild<QLineEdit*>("Text5_4")->text(), QString());
     QCOMPARE(fresh->findChild<QLineEdit*>("Text3_1")->text(), QString());
@@ -610,7 +611,7 @@ void TestRosterWindow::reopenAfterCloseStartsAfresh()
 
     QWidget* kept = fixture.directory.find(other);
     QCOMPARE(kept->windowTitle(), QStringLiteral("Rowan"));
-    QCOMPARE(tabsOf(kept)->tabCaption(4), QStringLiteral("Moss"));
+    QCOMPARE(EveryWindow::tabCaption(tabsOf(kept), 4), QStringLiteral("Moss"));
     QCOMPARE(kept->findChild<QLineEdit*>("Text5_4")->text(), QStringLiteral("Oddish"));
     QCOMPARE(marker(kept), QStringLiteral("Active: Moss"));
 }

@@ -1,3 +1,4 @@
+#include "tests/support/everywindow.h"
 #include "ui/widgets/tabcontainer.h"
 
 #include <QPushButton>
@@ -115,13 +116,13 @@ void TestTabContainer::captionsSetAtRunTime()
 {
     TabContainer tabs(QStringLiteral("SSTab1"), 6, 3);
     tabs.setTabCaption(4, QStringLiteral("Zap"));
-    QCOMPARE(tabs.tabCaption(4), QStringLiteral("Zap"));
+    QCOMPARE(EveryWindow::tabCaption(&tabs, 4), QStringLiteral("Zap"));
     QCOMPARE(header(tabs, 4)->text(), QStringLiteral("Zap"));
     QCOMPARE(tabs.currentIndex(), 0);
 
     tabs.setTabCaption(4, QString());
-    QCOMPARE(tabs.tabCaption(4), QString());
-    QCOMPARE(tabs.tabCaption(3), QString());
+    QCOMPARE(EveryWindow::tabCaption(&tabs, 4), QString());
+    QCOMPARE(EveryWindow::tabCaption(&tabs, 3), QString());
 }
 
 void TestTabContainer::indexOutOfRangeIgnored()
@@ -132,7 +133,7 @@ void TestTabContainer::indexOutOfRangeIgnored()
     tabs.setCurrentIndex(-1);
     tabs.setTabCaption(6, QStringLiteral("x"));
     QCOMPARE(tabs.currentIndex(), 0);
-    QCOMPARE(tabs.tabCaption(6), QString());
+    QCOMPARE(EveryWindow::tabCaption(&tabs, 6), QString());
     QVERIFY(spy.isEmpty());
 }
 

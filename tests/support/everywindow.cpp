@@ -2,6 +2,7 @@
 
 #include "ui/windows/windowdirectory.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -67,6 +68,13 @@ void forEachPage(QWidget* window, const std::function<void()>& visit)
         }
         showPage(stack, shown);
     }
+}
+
+QString tabCaption(const QWidget* container, int index)
+{
+    const QString header = container->objectName() + QLatin1Char('_') + QString::number(index);
+    const auto* button = container->findChild<const QAbstractButton*>(header);
+    return button ? button->text() : QString();
 }
 
 QString path(const QWidget* widget)

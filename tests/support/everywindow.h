@@ -27,6 +27,9 @@ QList<QWidget*> openWindows();
 // shown in turn, or once if the window has none. Leaves each stack on the page it was on.
 void forEachPage(QWidget* window, const std::function<void()>& visit);
 
+// The caption the header of tab index of a tab container shows.
+QString tabCaption(const QWidget* container, int index);
+
 // "window/control", naming a control in a failure message.
 QString path(const QWidget* widget);
 

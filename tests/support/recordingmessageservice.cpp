@@ -1,6 +1,6 @@
 #include "tests/support/recordingmessageservice.h"
 
-void RecordingMessageService::show(QWidget*, const QString& text, Icon icon)
+void RecordingMessageService::present(QWidget*, const QString& text, Icon icon)
 {
     messages.append({ text, icon });
     if (whileShown)

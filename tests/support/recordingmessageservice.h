@@ -15,11 +15,12 @@ public:
         Icon icon;
     };
 
-    void show(QWidget* parent, const QString& text, Icon icon = Icon::None) override;
-
     QStringList texts() const;
     QList<Message> messages;
 
     // Runs while a box is "open", to look at the windows as the user would see them then.
     std::function<void(const Message&)> whileShown;
+
+protected:
+    void present(QWidget* parent, const QString& text, Icon icon) override;
 };

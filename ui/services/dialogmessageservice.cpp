@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-void DialogMessageService::show(QWidget* parent, const QString& text, Icon icon)
+void DialogMessageService::present(QWidget* parent, const QString& text, Icon icon)
 {
     QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
         appTitle(), text, QMessageBox::Ok, parent);

@@ -5,5 +5,6 @@
 // The real boxes, as QMessageBox shows them.
 class DialogMessageService final : public MessageService {
 public:
-    void show(QWidget* parent, const QString& text, Icon icon = Icon::None) override;
+protected:
+    void present(QWidget* parent, const QString& text, Icon icon) override;
 };

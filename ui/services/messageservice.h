@@ -12,5 +12,12 @@ public:
     virtual ~MessageService() = default;
 
     // Shows one box with the program's title and an OK button and returns once it is dismissed.
-    virtual void show(QWidget* parent, const QString& text, Icon icon = Icon::None) = 0;
+    void show(QWidget* parent, const QString& text, Icon icon = Icon::None)
+    {
+        present(parent, text, icon);
+    }
+
+protected:
+    // What a service does to show a box; the icon is always given.
+    virtual void present(QWidget* parent, const QString& text, Icon icon) = 0;
 };

@@ -1,14 +1,9 @@
 #include "ui/widgets/lettercheck.h"
 
+#include "calc/letterrule.h"
 #include "ui/services/messageservice.h"
 
 #include <QLineEdit>
-
-bool LetterCheck::isRefused(const QString& text)
-{
-    return QString::compare(text, QLatin1String("a"), Qt::CaseSensitive) >= 0
-        && QString::compare(text, QLatin1String("z"), Qt::CaseSensitive) <= 0;
-}
 
 void LetterCheck::attach(QLineEdit* field, const QString& message, MessageService& messages,
     std::function<void()> onAccepted)
@@ -29,7 +24,7 @@ LetterCheck::LetterCheck(QLineEdit* field, const QString& message, MessageServic
 
 void LetterCheck::check(const QString& text)
 {
-    if (isRefused(text)) {
+    if (LetterRule::isRefused(text)) {
         m_messages.show(m_field->window(), m_message);
         m_field->setText(QString());
         return;

@@ -40,11 +40,6 @@ int TabContainer::count() const { return m_headers.size(); }
 
 QWidget* TabContainer::page(int index) const { return m_stack->widget(index); }
 
-QString TabContainer::tabCaption(int index) const
-{
-    return index >= 0 && index < count() ? m_headers.at(index)->text() : QString();
-}
-
 void TabContainer::setTabCaption(int index, const QString& caption)
 {
     if (index >= 0 && index < count())

@@ -20,7 +20,6 @@ public:
     int count() const;
     QWidget* page(int index) const;
 
-    QString tabCaption(int index) const;
     void setTabCaption(int index, const QString& caption);
 
     int currentIndex() const;

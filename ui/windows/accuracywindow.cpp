@@ -3,6 +3,7 @@
 #include "calc/accuracycalculator.h"
 #include "calc/numbertext.h"
 #include "calc/percentroll.h"
+#include "calc/stagecounter.h"
 #include "data/accuracystagetable.h"
 #include "data/accuracytable.h"
 #include "data/evadestagetable.h"
@@ -14,6 +15,7 @@
 #include "ui/widgets/editablelist.h"
 #include "ui/widgets/fixedwindow.h"
 #include "ui/widgets/placedcontrol.h"
+#include "ui/windows/windownames.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -42,7 +44,7 @@ void setWhiteGround(QWidget* widget, QPalette::ColorRole role)
 AccuracyWindow::AccuracyWindow(const UiContext& context)
     : m_context(context)
 {
-    setObjectName(QStringLiteral("Acc"));
+    setObjectName(WindowNames::accuracy());
     setWindowTitle(QStringLiteral("Accuracy Kestrin"));
     setWindowIcon(accuracyIcon());
     FixedWindow::apply(this, clientSize);
@@ -54,11 +56,12 @@ AccuracyWindow::AccuracyWindow(const UiContext& context)
     setColours();
     connectHandlers();
 
-    const QList<QWidget*> order { m_Moves, m_basement, m_plusaccur, m_minusaccur, m_plusevade,
-        m_minusevade, m_work, m_accuracy, m_accurcount, m_evade, m_evadecount, m_Chance };
+    const QList<QWidget*> order { m_moveList, m_baseAccuracy, m_accuracyUp, m_accuracyDown,
+        m_evadeUp, m_evadeDown, m_workButton, m_accuracyMultiplier, m_accuracyCount,
+        m_evadeMultiplier, m_evadeCount, m_chance };
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    m_Moves->setFocus();
+    m_moveList->setFocus();
 
     load();
 }
@@ -81,60 +84,61 @@ void AccuracyWindow::buildInputFrames()
         = addFrame(outer, "accuracyFrame", QString(), twipsRect(0, 1800, 2775, 1215));
     QLabel* accuracyCaption = placeLabel(accuracyFrame, "accuracyCaption",
         QStringLiteral("Accuracy  changer"), twipsRect(120, 120, 1455, 255));
-    m_accuracy = placeControl<QLineEdit>(
+    m_accuracyMultiplier = placeControl<QLineEdit>(
         accuracyFrame, "accuracy", twipsRect(1680, 120, 975, 285), QStringLiteral("1"));
-    accuracyCaption->setBuddy(m_accuracy);
+    accuracyCaption->setBuddy(m_accuracyMultiplier);
     QLabel* accurcountCaption = placeLabel(accuracyFrame, "accurcountCaption",
         QStringLiteral("How many accuracy decreasers in play? (Max. 6)"),
         twipsRect(120, 480, 1455, 615));
-    m_plusaccur = placeControl<QPushButton>(
+    m_accuracyUp = placeControl<QPushButton>(
         accuracyFrame, "plusaccur", twipsRect(1680, 480, 495, 255), QStringLiteral("+"));
-    m_minusaccur = placeControl<QPushButton>(
+    m_accuracyDown = placeControl<QPushButton>(
         accuracyFrame, "minusaccur", twipsRect(2160, 480, 495, 255), QStringLiteral("-"));
-    m_accurcount = placeControl<QLineEdit>(
+    m_accuracyCount = placeControl<QLineEdit>(
         accuracyFrame, "accurcount", twipsRect(1680, 840, 975, 285), QStringLiteral("0"));
-    accurcountCaption->setBuddy(m_accurcount);
+    accurcountCaption->setBuddy(m_accuracyCount);
 
     QGroupBox* evadeFrame
         = addFrame(outer, "evadeFrame", QString(), twipsRect(0, 3000, 2775, 1215));
     QLabel* evadeCaption = placeLabel(evadeFrame, "evadeCaption", QStringLiteral("Evade changer"),
         twipsRect(120, 120, 1215, 255));
-    m_evade = placeControl<QLineEdit>(
+    m_evadeMultiplier = placeControl<QLineEdit>(
         evadeFrame, "evade", twipsRect(1680, 120, 975, 285), QStringLiteral("1"));
-    evadeCaption->setBuddy(m_evade);
+    evadeCaption->setBuddy(m_evadeMultiplier);
     QLabel* evadecountCaption = placeLabel(evadeFrame, "evadecountCaption",
         QStringLiteral("How many evade increasers in play? (Max 6)"),
         twipsRect(120, 480, 1335, 615));
-    m_plusevade = placeControl<QPushButton>(
+    m_evadeUp = placeControl<QPushButton>(
         evadeFrame, "plusevade", twipsRect(1680, 480, 495, 255), QStringLiteral("+"));
-    m_minusevade = placeControl<QPushButton>(
+    m_evadeDown = placeControl<QPushButton>(
         evadeFrame, "minusevade", twipsRect(2160, 480, 495, 255), QStringLiteral("-"));
-    m_evadecount = placeControl<QLineEdit>(
+    m_evadeCount = placeControl<QLineEdit>(
         evadeFrame, "evadecount", twipsRect(1680, 840, 975, 285), QStringLiteral("0"));
-    evadecountCaption->setBuddy(m_evadecount);
+    evadecountCaption->setBuddy(m_evadeCount);
 
     QGroupBox* move
         = addFrame(this, "moveFrame", QStringLiteral("Input"), twipsRect(0, 0, 2775, 1815));
-    m_Moves = new QComboBox(move);
-    m_Moves->setObjectName(QStringLiteral("Moves"));
-    m_Moves->setGeometry(twipsRect(360, 360, 2055, 315));
-    EditableList::prepare(m_Moves);
+    m_moveList = new QComboBox(move);
+    m_moveList->setObjectName(QStringLiteral("Moves"));
+    m_moveList->setGeometry(twipsRect(360, 360, 2055, 315));
+    EditableList::prepare(m_moveList);
     // The list's only caption is its prompt, which picking or typing replaces.
-    m_Moves->setAccessibleName(QStringLiteral("Move"));
-    m_basement = placeControl<QLineEdit>(
+    m_moveList->setAccessibleName(QStringLiteral("Move"));
+    m_baseAccuracy = placeControl<QLineEdit>(
         move, "basement", twipsRect(840, 720, 1095, 285), QStringLiteral("99.6"));
     placeLabel(move, "basementCaption",
         QStringLiteral("Base accuracy (it is not suggested you change this  yourself!)"),
         twipsRect(360, 1080, 2055, 615))
-        ->setBuddy(m_basement);
+        ->setBuddy(m_baseAccuracy);
 
     // A screen reader would read "+" and "-" out as bare signs.
-    m_plusaccur->setAccessibleName(QStringLiteral("One more accuracy decreaser"));
-    m_minusaccur->setAccessibleName(QStringLiteral("One accuracy decreaser less"));
-    m_plusevade->setAccessibleName(QStringLiteral("One more evade increaser"));
-    m_minusevade->setAccessibleName(QStringLiteral("One evade increaser less"));
+    m_accuracyUp->setAccessibleName(QStringLiteral("One more accuracy decreaser"));
+    m_accuracyDown->setAccessibleName(QStringLiteral("One accuracy decreaser less"));
+    m_evadeUp->setAccessibleName(QStringLiteral("One more evade increaser"));
+    m_evadeDown->setAccessibleName(QStringLiteral("One evade increaser less"));
 
-    for (QLineEdit* field : { m_accuracy, m_accurcount, m_evade, m_evadecount })
+    for (QLineEdit* field :
+        { m_accuracyMultiplier, m_accuracyCount, m_evadeMultiplier, m_evadeCount })
         field->setReadOnly(true);
 }
 
@@ -144,39 +148,40 @@ void AccuracyWindow::buildOutputFrame()
         = addFrame(this, "outputFrame", QStringLiteral("Output"), twipsRect(2760, 0, 2415, 1695));
     QLabel* chanceCaption = placeLabel(frame, "ChanceCaption",
         QStringLiteral("Chance of move hitting..."), twipsRect(240, 240, 1935, 375));
-    m_Chance = placeControl<QLineEdit>(frame, "Chance", twipsRect(600, 600, 1095, 285), QString());
-    chanceCaption->setBuddy(m_Chance);
-    m_Chance->setReadOnly(true);
+    m_chance = placeControl<QLineEdit>(frame, "Chance", twipsRect(600, 600, 1095, 285), QString());
+    chanceCaption->setBuddy(m_chance);
+    m_chance->setReadOnly(true);
     placeLabel(frame, "HMCaption", QStringLiteral("The move missed, or hit?"),
         twipsRect(240, 1080, 1935, 255));
 
-    m_HM = placeLabel(frame, "HM", QString(), twipsRect(600, 1320, 1095, 255));
-    m_HM->setFrameShape(QFrame::Box);
-    m_HM->setAutoFillBackground(true);
-    QFont bold = m_HM->font();
+    m_hitOrMiss = placeLabel(frame, "HM", QString(), twipsRect(600, 1320, 1095, 255));
+    m_hitOrMiss->setFrameShape(QFrame::Box);
+    m_hitOrMiss->setAutoFillBackground(true);
+    QFont bold = m_hitOrMiss->font();
     bold.setBold(true);
-    m_HM->setFont(bold);
+    m_hitOrMiss->setFont(bold);
 
-    m_work = placeControl<QPushButton>(
+    m_workButton = placeControl<QPushButton>(
         this, "work", twipsRect(2880, 1800, 2205, 495), QStringLiteral("Work"));
 }
 
 void AccuracyWindow::buildHitMarks()
 {
-    m_b = new QLabel(this);
-    m_b->setObjectName(QStringLiteral("b"));
-    m_b->setGeometry(twipsRect(3720, 2520, 480, 480));
-    m_b->setPixmap(bullseyePicture());
-    m_b->hide();
+    m_bullseyePicture = new QLabel(this);
+    m_bullseyePicture->setObjectName(QStringLiteral("b"));
+    m_bullseyePicture->setGeometry(twipsRect(3720, 2520, 480, 480));
+    m_bullseyePicture->setPixmap(bullseyePicture());
+    m_bullseyePicture->hide();
 
-    m_e = placeLabel(this, "e", QStringLiteral("BULLSEYE"), twipsRect(3360, 3120, 1215, 255));
-    m_e->setAlignment(Qt::AlignCenter);
-    m_e->setFrameShape(QFrame::Box);
-    m_e->setAutoFillBackground(true);
-    QFont larger = m_e->font();
+    m_bullseyeLabel
+        = placeLabel(this, "e", QStringLiteral("BULLSEYE"), twipsRect(3360, 3120, 1215, 255));
+    m_bullseyeLabel->setAlignment(Qt::AlignCenter);
+    m_bullseyeLabel->setFrameShape(QFrame::Box);
+    m_bullseyeLabel->setAutoFillBackground(true);
+    QFont larger = m_bullseyeLabel->font();
     larger.setPointSizeF(larger.pointSizeF() * bullseyeFontScale);
-    m_e->setFont(larger);
-    m_e->hide();
+    m_bullseyeLabel->setFont(larger);
+    m_bullseyeLabel->hide();
 
     QLabel* thanks = placeLabel(this, "thanksLabel",
         QStringLiteral("Thanks to Orla Venning, Tamsin Reyke for programming and the "
@@ -189,77 +194,75 @@ void AccuracyWindow::setColours()
 {
     applyFinderPalette(this);
 
-    QPalette chance = m_Chance->palette();
+    QPalette chance = m_chance->palette();
     chance.setColor(QPalette::Text, orange);
-    m_Chance->setPalette(chance);
-    setWhiteGround(m_HM, QPalette::Window);
-    setWhiteGround(m_e, QPalette::Window);
+    m_chance->setPalette(chance);
+    setWhiteGround(m_hitOrMiss, QPalette::Window);
+    setWhiteGround(m_bullseyeLabel, QPalette::Window);
 }
 
 void AccuracyWindow::connectHandlers()
 {
     // Typing and picking are told apart: a pick also changes the edit's text, but only typing
     // raises textEdited.
-    connect(m_Moves->lineEdit(), &QLineEdit::textEdited, this, [this] { lookUpMove(false); });
-    connect(m_Moves, &QComboBox::activated, this, [this] { lookUpMove(true); });
+    connect(m_moveList->lineEdit(), &QLineEdit::textEdited, this, [this] { lookUpMove(false); });
+    connect(m_moveList, &QComboBox::activated, this, [this] { lookUpMove(true); });
 
-    connect(m_plusaccur, &QPushButton::clicked, this,
-        [this] { step(m_accurcount, m_accuracy, &AccuracyStageTable::multiplier, 1); });
-    connect(m_minusaccur, &QPushButton::clicked, this,
-        [this] { step(m_accurcount, m_accuracy, &AccuracyStageTable::multiplier, -1); });
-    connect(m_plusevade, &QPushButton::clicked, this,
-        [this] { step(m_evadecount, m_evade, &EvadeStageTable::multiplier, 1); });
-    connect(m_minusevade, &QPushButton::clicked, this,
-        [this] { step(m_evadecount, m_evade, &EvadeStageTable::multiplier, -1); });
-    connect(m_accurcount, &QLineEdit::textChanged, this, [this] { clamp(m_accurcount); });
-    connect(m_evadecount, &QLineEdit::textChanged, this, [this] { clamp(m_evadecount); });
+    connect(m_accuracyUp, &QPushButton::clicked, this, [this] {
+        step(m_accuracyCount, m_accuracyMultiplier, &AccuracyStageTable::multiplier, 1);
+    });
+    connect(m_accuracyDown, &QPushButton::clicked, this, [this] {
+        step(m_accuracyCount, m_accuracyMultiplier, &AccuracyStageTable::multiplier, -1);
+    });
+    connect(m_evadeUp, &QPushButton::clicked, this,
+        [this] { step(m_evadeCount, m_evadeMultiplier, &EvadeStageTable::multiplier, 1); });
+    connect(m_evadeDown, &QPushButton::clicked, this,
+        [this] { step(m_evadeCount, m_evadeMultiplier, &EvadeStageTable::multiplier, -1); });
+    connect(m_accuracyCount, &QLineEdit::textChanged, this, [this] { clamp(m_accuracyCount); });
+    connect(m_evadeCount, &QLineEdit::textChanged, this, [this] { clamp(m_evadeCount); });
 
-    connect(m_work, &QPushButton::clicked, this, &AccuracyWindow::work);
+    connect(m_workButton, &QPushButton::clicked, this, &AccuracyWindow::work);
 }
 
 void AccuracyWindow::load()
 {
-    m_Moves->addItems(AccuracyTable::listedMoves());
-    EditableList::showText(m_Moves, QStringLiteral("Please select a move"));
+    m_moveList->addItems(AccuracyTable::listedMoves());
+    EditableList::showText(m_moveList, QStringLiteral("Please select a move"));
 }
 
 void AccuracyWindow::lookUpMove(bool picked)
 {
-    const auto base = AccuracyTable::baseAccuracy(m_Moves->currentText(),
+    const auto base = AccuracyTable::baseAccuracy(m_moveList->currentText(),
         picked ? AccuracyTable::Lookup::Picked : AccuracyTable::Lookup::Typed);
     if (base)
-        m_basement->setText(NumberText::fromNumber(*base));
+        m_baseAccuracy->setText(NumberText::fromNumber(*base));
 }
 
-void AccuracyWindow::step(QLineEdit* count, QLineEdit* multiplier, StageLookup lookup, int by)
+void AccuracyWindow::step(
+    QLineEdit* count, QLineEdit* multiplier, StageCounter::Table table, int by)
 {
-    const auto current = NumberText::toNumber(count->text());
-    if (!current)
+    const std::optional<QString> stepped = StageCounter::stepped(count->text(), by);
+    if (!stepped)
         return;
     // Setting the count runs its clamp before setText returns, so the count read back below
     // is already within 0 to 6.
-    count->setText(NumberText::fromNumber(*current + by));
-    const auto clamped = NumberText::toNumber(count->text());
-    if (!clamped)
-        return;
+    count->setText(*stepped);
     // Written even when the count stood still at either end.
-    if (const auto factor = lookup(*clamped))
-        multiplier->setText(NumberText::fromNumber(*factor));
+    if (const std::optional<QString> factor = StageCounter::multiplier(count->text(), table))
+        multiplier->setText(*factor);
 }
 
 void AccuracyWindow::clamp(QLineEdit* count)
 {
-    // Each setText that changes the text runs this again, nested; that run finds it in range.
-    if (const auto value = NumberText::toNumber(count->text()); value && *value < 1)
-        count->setText(QStringLiteral("0"));
-    if (const auto value = NumberText::toNumber(count->text()); value && *value > 6)
-        count->setText(QStringLiteral("6"));
+    // A setText that changes the text runs this again, nested; that run finds it in range.
+    if (const std::optional<QString> clamped = StageCounter::clamped(count->text()))
+        count->setText(*clamped);
 }
 
 void AccuracyWindow::work()
 {
-    const AccuracyResult result
-        = AccuracyCalculator::compute(m_accuracy->text(), m_basement->text(), m_evade->text());
+    const AccuracyResult result = AccuracyCalculator::compute(
+        m_accuracyMultiplier->text(), m_baseAccuracy->text(), m_evadeMultiplier->text());
     switch (result.error) {
     case AccuracyError::None:
         break;
@@ -273,15 +276,15 @@ void AccuracyWindow::work()
         return;
     }
 
-    m_b->hide();
-    m_e->hide();
-    m_Chance->setText(NumberText::fromNumber(result.chance));
+    m_bullseyePicture->hide();
+    m_bullseyeLabel->hide();
+    m_chance->setText(NumberText::fromNumber(result.chance));
     const int roll = percentRoll(m_context.random);
     if (AccuracyCalculator::hits(roll, result.chance)) {
-        m_HM->setText(QStringLiteral("HIT"));
-        m_b->show();
-        m_e->show();
+        m_hitOrMiss->setText(QStringLiteral("HIT"));
+        m_bullseyePicture->show();
+        m_bullseyeLabel->show();
     } else {
-        m_HM->setText(QStringLiteral("MISS"));
+        m_hitOrMiss->setText(QStringLiteral("MISS"));
     }
 }

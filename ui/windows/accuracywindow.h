@@ -1,10 +1,9 @@
 #pragma once
 
+#include "calc/stagecounter.h"
 #include "ui/services/uicontext.h"
 
 #include <QWidget>
-
-#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -20,8 +19,6 @@ public:
     explicit AccuracyWindow(const UiContext& context);
 
 private:
-    using StageLookup = std::optional<double> (*)(double count);
-
     void buildOutputFrame();
     void buildInputFrames();
     void buildHitMarks();
@@ -32,25 +29,25 @@ private:
     QGroupBox* addFrame(QWidget* parent, const char* name, const QString& caption, QRect place);
 
     void lookUpMove(bool picked);
-    void step(QLineEdit* count, QLineEdit* multiplier, StageLookup lookup, int by);
+    void step(QLineEdit* count, QLineEdit* multiplier, StageCounter::Table table, int by);
     void clamp(QLineEdit* count);
     void work();
 
     UiContext m_context;
 
-    QComboBox* m_Moves = nullptr;
-    QLineEdit* m_basement = nullptr;
-    QLineEdit* m_accuracy = nullptr;
-    QPushButton* m_plusaccur = nullptr;
-    QPushButton* m_minusaccur = nullptr;
-    QLineEdit* m_accurcount = nullptr;
-    QLineEdit* m_evade = nullptr;
-    QPushButton* m_plusevade = nullptr;
-    QPushButton* m_minusevade = nullptr;
-    QLineEdit* m_evadecount = nullptr;
-    QLineEdit* m_Chance = nullptr;
-    QLabel* m_HM = nullptr;
-    QPushButton* m_work = nullptr;
-    QLabel* m_b = nullptr;
-    QLabel* m_e = nullptr;
+    QComboBox* m_moveList = nullptr;
+    QLineEdit* m_baseAccuracy = nullptr;
+    QLineEdit* m_accuracyMultiplier = nullptr;
+    QPushButton* m_accuracyUp = nullptr;
+    QPushButton* m_accuracyDown = nullptr;
+    QLineEdit* m_accuracyCount = nullptr;
+    QLineEdit* m_evadeMultiplier = nullptr;
+    QPushButton* m_evadeUp = nullptr;
+    QPushButton* m_evadeDown = nullptr;
+    QLineEdit* m_evadeCount = nullptr;
+    QLineEdit* m_chance = nullptr;
+    QLabel* m_hitOrMiss = nullptr;
+    QPushButton* m_workButton = nullptr;
+    QLabel* m_bullseyePicture = nullptr;
+    QLabel* m_bullseyeLabel = nullptr;
 };

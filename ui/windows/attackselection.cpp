@@ -39,31 +39,31 @@ AttackSelection::AttackSelection(const Controls& controls, RandomSource& random,
 
 void AttackSelection::fillList()
 {
-    m_controls.c1->addItems(MoveCatalogue::names());
-    EditableList::showText(m_controls.c1, attackPrompt());
+    m_controls.moveList->addItems(MoveCatalogue::names());
+    EditableList::showText(m_controls.moveList, attackPrompt());
 }
 
 void AttackSelection::pick()
 {
     // An earlier note, or whatever the user wrote in the box, never outlives a pick.
-    m_controls.Text1->setPlainText(QString());
+    m_controls.notes->setPlainText(QString());
 
     QString category;
-    if (const MoveRecord* record = MoveCatalogue::find(m_controls.c1->currentText())) {
+    if (const MoveRecord* record = MoveCatalogue::find(m_controls.moveList->currentText())) {
         // Goes through basepower's own change check, like anything typed there.
         if (record->power)
-            m_controls.basepower->setText(NumberText::fromNumber(*record->power));
+            m_controls.basePower->setText(NumberText::fromNumber(*record->power));
         if (!record->type.empty())
-            showType(m_controls.attack1, MoveCatalogue::text(record->type));
+            showType(m_controls.moveType, MoveCatalogue::text(record->type));
         if (record->fixedDamages) {
             DamageDisplay::showWhole(
-                m_controls.damagedealt, NumberText::fromNumber(record->fixedDamages->normal));
+                m_controls.normalDamage, NumberText::fromNumber(record->fixedDamages->normal));
             DamageDisplay::showWhole(
-                m_controls.critical, NumberText::fromNumber(record->fixedDamages->critical));
+                m_controls.criticalDamage, NumberText::fromNumber(record->fixedDamages->critical));
         }
         category = MoveCatalogue::text(record->category);
         if (const std::optional<QString> note = MoveNote::compose(*record, m_random))
-            m_controls.Text1->setPlainText(*note);
+            m_controls.notes->setPlainText(*note);
     }
-    m_controls.Label3->setText(categoryCaption() + category);
+    m_controls.categoryLabel->setText(categoryCaption() + category);
 }

@@ -13,13 +13,13 @@ class AttackSelection : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        QComboBox* c1;
-        QTextEdit* Text1;
-        QLineEdit* basepower;
-        QComboBox* attack1;
-        QLineEdit* damagedealt;
-        QLineEdit* critical;
-        QLabel* Label3;
+        QComboBox* moveList;
+        QTextEdit* notes;
+        QLineEdit* basePower;
+        QComboBox* moveType;
+        QLineEdit* normalDamage;
+        QLineEdit* criticalDamage;
+        QLabel* categoryLabel;
     };
 
     AttackSelection(const Controls& controls, RandomSource& random, QObject* parent);

@@ -10,6 +10,7 @@
 #include "ui/widgets/editablelist.h"
 #include "ui/widgets/fixedwindow.h"
 #include "ui/widgets/placedcontrol.h"
+#include "ui/windows/windownames.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,46 +40,48 @@ constexpr std::array<const char*, 4> credits {
 CriticalHitWindow::CriticalHitWindow(const UiContext& context)
     : m_context(context)
 {
-    setObjectName(QStringLiteral("CH"));
+    setObjectName(WindowNames::criticalHit());
     setWindowTitle(QStringLiteral("Critical "));
     setWindowIcon(appIcon());
     FixedWindow::apply(this, clientSize);
 
     applyFinderPalette(this);
 
-    m_poke = new QComboBox(this);
-    m_poke->setObjectName(QStringLiteral("poke"));
-    m_poke->setGeometry(twipsRect(0, 0, 1935, 315));
-    EditableList::prepare(m_poke);
+    m_speciesList = new QComboBox(this);
+    m_speciesList->setObjectName(QStringLiteral("poke"));
+    m_speciesList->setGeometry(twipsRect(0, 0, 1935, 315));
+    EditableList::prepare(m_speciesList);
     // The window has no labels: the list's prompt and the first text of bc are the captions
     // the user sees, and typing or a result replaces them.
-    m_poke->setAccessibleName(QStringLiteral("Pokémon"));
+    m_speciesList->setAccessibleName(QStringLiteral("Pokémon"));
 
-    m_bc = addTextBox("bc", QStringLiteral("Base Critical"), twipsRect(0, 360, 1335, 285));
-    m_bc->setAccessibleName(QStringLiteral("Base Critical"));
+    m_baseCritical
+        = addTextBox("bc", QStringLiteral("Base Critical"), twipsRect(0, 360, 1335, 285));
+    m_baseCritical->setAccessibleName(QStringLiteral("Base Critical"));
 
-    m_Command1 = new QPushButton(QStringLiteral("Attack!"), this);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    m_Command1->setGeometry(twipsRect(360, 720, 1215, 375));
+    m_attackButton = new QPushButton(QStringLiteral("Attack!"), this);
+    m_attackButton->setObjectName(QStringLiteral("Command1"));
+    m_attackButton->setGeometry(twipsRect(360, 720, 1215, 375));
 
-    m_Text2 = addTextBox("Text2", QString(), twipsRect(120, 1200, 1695, 285));
-    QFont outcomeFont = m_Text2->font();
+    m_outcome = addTextBox("Text2", QString(), twipsRect(120, 1200, 1695, 285));
+    QFont outcomeFont = m_outcome->font();
     outcomeFont.setPointSizeF(outcomeFont.pointSizeF() * outcomeFontScale);
-    m_Text2->setFont(outcomeFont);
-    m_Text2->setAccessibleName(QStringLiteral("Critical hit or normal damage"));
+    m_outcome->setFont(outcomeFont);
+    m_outcome->setAccessibleName(QStringLiteral("Critical hit or normal damage"));
 
-    m_Command2 = new QPushButton(QStringLiteral("Credits"), this);
-    m_Command2->setObjectName(QStringLiteral("Command2"));
-    m_Command2->setGeometry(twipsRect(360, 1560, 1215, 255));
+    m_creditsButton = new QPushButton(QStringLiteral("Credits"), this);
+    m_creditsButton->setObjectName(QStringLiteral("Command2"));
+    m_creditsButton->setGeometry(twipsRect(360, 1560, 1215, 255));
 
     // Typing and picking are separate events of the list; both look the species up the same way.
-    connect(m_poke->lineEdit(), &QLineEdit::textEdited, this, &CriticalHitWindow::lookUpSpecies);
-    connect(m_poke, &QComboBox::activated, this, &CriticalHitWindow::lookUpSpecies);
-    connect(m_Command1, &QPushButton::clicked, this, &CriticalHitWindow::attack);
-    connect(m_Command2, &QPushButton::clicked, this, &CriticalHitWindow::showCredits);
+    connect(
+        m_speciesList->lineEdit(), &QLineEdit::textEdited, this, &CriticalHitWindow::lookUpSpecies);
+    connect(m_speciesList, &QComboBox::activated, this, &CriticalHitWindow::lookUpSpecies);
+    connect(m_attackButton, &QPushButton::clicked, this, &CriticalHitWindow::attack);
+    connect(m_creditsButton, &QPushButton::clicked, this, &CriticalHitWindow::showCredits);
 
-    m_poke->addItems(BaseCriticalTable::names());
-    EditableList::showText(m_poke, QStringLiteral("Select Pokémon"));
+    m_speciesList->addItems(BaseCriticalTable::names());
+    EditableList::showText(m_speciesList, QStringLiteral("Select Pokémon"));
 }
 
 QLineEdit* CriticalHitWindow::addTextBox(const char* name, const QString& text, QRect place)
@@ -91,19 +94,20 @@ QLineEdit* CriticalHitWindow::addTextBox(const char* name, const QString& text, 
 void CriticalHitWindow::lookUpSpecies()
 {
     // A text that names no species (part of a name, other capitals) leaves the last value.
-    if (const std::optional<int> value = BaseCriticalTable::find(m_poke->currentText()))
-        m_bc->setText(NumberText::fromNumber(*value));
+    if (const std::optional<int> value = BaseCriticalTable::find(m_speciesList->currentText()))
+        m_baseCritical->setText(NumberText::fromNumber(*value));
 }
 
 void CriticalHitWindow::attack()
 {
-    const CriticalHitRoll::Result result = CriticalHitRoll::roll(m_bc->text(), m_context.random);
+    const CriticalHitRoll::Result result
+        = CriticalHitRoll::roll(m_baseCritical->text(), m_context.random);
     switch (result.outcome) {
     case CriticalHitRoll::Outcome::CriticalHit:
-        m_Text2->setText(QStringLiteral("Critical Hit!"));
+        m_outcome->setText(QStringLiteral("Critical Hit!"));
         break;
     case CriticalHitRoll::Outcome::NormalDamage:
-        m_Text2->setText(QStringLiteral("Normal Damage."));
+        m_outcome->setText(QStringLiteral("Normal Damage."));
         break;
     case CriticalHitRoll::Outcome::NoBaseCritical:
         m_context.messages.show(this, QStringLiteral("Pick a Pokémon first."));

@@ -23,9 +23,9 @@ private:
     void showCredits();
 
     UiContext m_context;
-    QComboBox* m_poke = nullptr;
-    QLineEdit* m_bc = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QLineEdit* m_Text2 = nullptr;
-    QPushButton* m_Command2 = nullptr;
+    QComboBox* m_speciesList = nullptr;
+    QLineEdit* m_baseCritical = nullptr;
+    QPushButton* m_attackButton = nullptr;
+    QLineEdit* m_outcome = nullptr;
+    QPushButton* m_creditsButton = nullptr;
 };

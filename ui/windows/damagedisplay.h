@@ -1,12 +1,16 @@
 #pragma once
 
+#include "calc/damagetext.h"
+
 #include <QLocale>
 
 class QLineEdit;
 
-// How a damage value is written into damagedealt or critical: the whole-number digits of a
-// value up to 999, ">999" above, "-" for a negative value.
+// Writes what the display rule says into damagedealt or critical: the box's maximum length,
+// which stays until the next write, and its text.
 namespace DamageDisplay {
+
+void show(QLineEdit* field, const DamageText::Shown& shown);
 
 void apply(QLineEdit* field, double value, const QLocale& locale = QLocale::system());
 

@@ -1,7 +1,6 @@
 #include "ui/windows/mainwindow.h"
 
 #include "calc/damagecalculator.h"
-#include "calc/numbertext.h"
 #include "data/typelist.h"
 #include "ui/look/appicon.h"
 #include "ui/look/apptitle.h"
@@ -18,6 +17,7 @@
 #include "ui/windows/damagedisplay.h"
 #include "ui/windows/statusroller.h"
 #include "ui/windows/windowdirectory.h"
+#include "ui/windows/windownames.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -95,7 +95,7 @@ MainWindow::MainWindow(const UiContext& context, WindowDirectory& windows)
     : m_context(context)
     , m_windows(windows)
 {
-    setObjectName(QStringLiteral("FrmDamage"));
+    setObjectName(WindowNames::main());
     setWindowTitle(appTitle());
     setWindowIcon(appIcon());
 
@@ -111,41 +111,41 @@ MainWindow::MainWindow(const UiContext& context, WindowDirectory& windows)
     buildStatusFrame(client);
 
     // The notes box is drawn over the foot of the attacking frame.
-    m_Text1 = new QTextEdit(client);
-    m_Text1->setObjectName(QStringLiteral("Text1"));
-    m_Text1->setAcceptRichText(false);
-    m_Text1->setTabChangesFocus(true);
-    m_Text1->setGeometry(twipsRect(120, 3720, 2775, 615));
+    m_notes = new QTextEdit(client);
+    m_notes->setObjectName(QStringLiteral("Text1"));
+    m_notes->setAcceptRichText(false);
+    m_notes->setTabChangesFocus(true);
+    m_notes->setGeometry(twipsRect(120, 3720, 2775, 615));
 
-    m_Work = new QPushButton(QStringLiteral("&Work"), client);
-    m_Work->setObjectName(QStringLiteral("Work"));
-    m_Work->setGeometry(twipsRect(3120, 120, 855, 495));
-    m_Work->setEnabled(false);
-    connect(m_Work, &QPushButton::clicked, this, &MainWindow::work);
+    m_workButton = new QPushButton(QStringLiteral("&Work"), client);
+    m_workButton->setObjectName(QStringLiteral("Work"));
+    m_workButton->setGeometry(twipsRect(3120, 120, 855, 495));
+    m_workButton->setEnabled(false);
+    connect(m_workButton, &QPushButton::clicked, this, &MainWindow::work);
 
     const QString numberOnly = QStringLiteral("Enter Number Only.");
     const QString numbersOnly = QStringLiteral("Enter Numbers Only.");
-    LetterCheck::attach(m_attack, numberOnly, m_context.messages);
+    LetterCheck::attach(m_attackStat, numberOnly, m_context.messages);
     LetterCheck::attach(m_level, numberOnly, m_context.messages);
-    LetterCheck::attach(m_basepower, numberOnly, m_context.messages);
+    LetterCheck::attach(m_basePower, numberOnly, m_context.messages);
     LetterCheck::attach(
-        m_defense, numbersOnly, m_context.messages, [this] { m_Work->setEnabled(true); });
-    LetterCheck::attach(m_DHP, numbersOnly, m_context.messages);
+        m_defenseStat, numbersOnly, m_context.messages, [this] { m_workButton->setEnabled(true); });
+    LetterCheck::attach(m_defenderHp, numbersOnly, m_context.messages);
 
-    m_attackSelection = new AttackSelection(
-        { m_c1, m_Text1, m_basepower, m_attack1, m_damagedealt, m_critical, m_Label3 },
+    m_attackSelection = new AttackSelection({ m_moveList, m_notes, m_basePower, m_moveType,
+                                                m_normalDamage, m_criticalDamage, m_categoryLabel },
         m_context.random, this);
-    connect(m_c1, &QComboBox::activated, m_attackSelection, &AttackSelection::pick);
+    connect(m_moveList, &QComboBox::activated, m_attackSelection, &AttackSelection::pick);
 
-    m_statusRoller = new StatusRoller(m_succ, m_YN, m_context, this);
-    connect(m_Work2, &QPushButton::clicked, m_statusRoller, &StatusRoller::roll);
-    connect(m_Command1, &QPushButton::clicked, m_statusRoller, &StatusRoller::showInfo);
+    m_statusRoller = new StatusRoller(m_statusChance, m_statusAnswer, m_context, this);
+    connect(m_statusRollButton, &QPushButton::clicked, m_statusRoller, &StatusRoller::roll);
+    connect(m_infoButton, &QPushButton::clicked, m_statusRoller, &StatusRoller::showInfo);
 
-    m_creditsTicker = new CreditsTicker(m_Label10, this);
-    m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
-    m_Timer1->setInterval(creditsInterval);
-    connect(m_Timer1, &QTimer::timeout, m_creditsTicker, &CreditsTicker::tick);
+    m_creditsTicker = new CreditsTicker(m_creditsLabel, this);
+    m_creditsTimer = new QTimer(this);
+    m_creditsTimer->setObjectName(QStringLiteral("Timer1"));
+    m_creditsTimer->setInterval(creditsInterval);
+    connect(m_creditsTimer, &QTimer::timeout, m_creditsTicker, &CreditsTicker::tick);
 
     buildMenus();
     setTabOrder();
@@ -174,24 +174,24 @@ void MainWindow::buildAttackingFrame(QWidget* client)
         client, "Frame1", twipsRect(0, 0, 3015, 4455), QStringLiteral("Attacking Pokémon"));
     placeLabel(frame, "Label1", QStringLiteral("Pokémon's Attack Stat"),
         twipsRect(120, 240, 2775, 255), Qt::AlignHCenter);
-    m_attack = placeControl<QLineEdit>(frame, "attack", twipsRect(1200, 480, 615, 285));
+    m_attackStat = placeControl<QLineEdit>(frame, "attack", twipsRect(1200, 480, 615, 285));
     placeLabel(frame, "Type_0", QStringLiteral("Type 1") + QString(26, QLatin1Char(' ')) + "Type 2",
         twipsRect(360, 840, 2295, 255));
-    m_poke1 = addList(frame, "poke1", twipsRect(120, 1080, 1215, 315));
-    m_poke12 = addList(frame, "poke12", twipsRect(1680, 1080, 1215, 315));
+    m_attackerType1 = addList(frame, "poke1", twipsRect(120, 1080, 1215, 315));
+    m_attackerType2 = addList(frame, "poke12", twipsRect(1680, 1080, 1215, 315));
     placeLabel(frame, "Label4", QStringLiteral("Pokémon Level"), twipsRect(120, 1440, 1335, 255),
         Qt::AlignHCenter);
     placeLabel(frame, "Label", QStringLiteral("Base Damage"), twipsRect(1680, 1440, 1095, 255));
     m_level = placeControl<QLineEdit>(frame, "level", twipsRect(480, 1680, 615, 285));
-    m_basepower = placeControl<QLineEdit>(frame, "basepower", twipsRect(1920, 1680, 495, 285));
+    m_basePower = placeControl<QLineEdit>(frame, "basepower", twipsRect(1920, 1680, 495, 285));
     placeLabel(frame, "Label14",
         QStringLiteral("Select attack (instead of base damage and attack type)"),
         twipsRect(240, 2040, 2535, 495), Qt::AlignHCenter);
-    m_c1 = addList(frame, "c1", twipsRect(240, 2520, 2535, 315));
+    m_moveList = addList(frame, "c1", twipsRect(240, 2520, 2535, 315));
     placeLabel(frame, "Label5",
         QStringLiteral("Attack type. Ex. Fire Blast = Fire Hydro Pump = Water, etc"),
         twipsRect(240, 2880, 2415, 375), Qt::AlignHCenter);
-    m_attack1 = addList(frame, "attack1", twipsRect(960, 3360, 1215, 315));
+    m_moveType = addList(frame, "attack1", twipsRect(960, 3360, 1215, 315));
     placeLabel(frame, "Label8", QStringLiteral("Notes:"), twipsRect(120, 3480, 735, 255));
 }
 
@@ -203,18 +203,18 @@ void MainWindow::buildResultsFrame(QWidget* client)
         Qt::AlignHCenter);
     placeLabel(frame, "label0012243", QStringLiteral("Normal"), twipsRect(480, 720, 615, 255),
         Qt::AlignHCenter);
-    m_damagedealt = placeControl<QLineEdit>(frame, "damagedealt", twipsRect(360, 960, 855, 285));
+    m_normalDamage = placeControl<QLineEdit>(frame, "damagedealt", twipsRect(360, 960, 855, 285));
     placeLabel(frame, "Label13", QStringLiteral("Critical"), twipsRect(360, 1320, 855, 255),
         Qt::AlignHCenter);
-    m_critical = placeControl<QLineEdit>(frame, "critical", twipsRect(360, 1560, 855, 285));
+    m_criticalDamage = placeControl<QLineEdit>(frame, "critical", twipsRect(360, 1560, 855, 285));
     placeLabel(frame, "Label16", QStringLiteral("Poison"), twipsRect(360, 1920, 855, 255),
         Qt::AlignHCenter);
-    m_poison = placeControl<QLineEdit>(frame, "poison", twipsRect(360, 2160, 855, 285));
-    for (QLineEdit* box : { m_damagedealt, m_critical, m_poison })
+    m_poisonDamage = placeControl<QLineEdit>(frame, "poison", twipsRect(360, 2160, 855, 285));
+    for (QLineEdit* box : { m_normalDamage, m_criticalDamage, m_poisonDamage })
         box->setReadOnly(true);
-    m_damagedealt->setMaxLength(3);
-    m_critical->setMaxLength(3);
-    m_Label3 = placeLabel(frame, "Label3", QStringLiteral("Make Sure You're Using:"),
+    m_normalDamage->setMaxLength(3);
+    m_criticalDamage->setMaxLength(3);
+    m_categoryLabel = placeLabel(frame, "Label3", QStringLiteral("Make Sure You're Using:"),
         twipsRect(360, 2520, 855, 1215), Qt::AlignHCenter);
 }
 
@@ -226,21 +226,21 @@ void MainWindow::buildDefendingFrame(QWidget* client)
         twipsRect(360, 240, 1335, 375), Qt::AlignHCenter);
     placeLabel(frame, "Label15", QStringLiteral("Pokémon HP (for Poison, optional)"),
         twipsRect(2040, 240, 1455, 375), Qt::AlignHCenter);
-    m_defense = placeControl<QLineEdit>(frame, "defense", twipsRect(720, 720, 615, 285));
-    m_DHP = placeControl<QLineEdit>(frame, "DHP", twipsRect(2400, 720, 615, 285));
+    m_defenseStat = placeControl<QLineEdit>(frame, "defense", twipsRect(720, 720, 615, 285));
+    m_defenderHp = placeControl<QLineEdit>(frame, "DHP", twipsRect(2400, 720, 615, 285));
     placeLabel(frame, "Label2_2", QStringLiteral("Pokémon Type"), twipsRect(1320, 1080, 1215, 255));
     placeLabel(frame, "Type_2", QStringLiteral("Type 1") + QString(31, QLatin1Char(' ')) + "Type 2",
         twipsRect(360, 1200, 3015, 255), Qt::AlignHCenter);
-    m_poke2 = addList(frame, "poke2", twipsRect(240, 1440, 1335, 315));
-    m_poke22 = addList(frame, "poke22", twipsRect(2160, 1440, 1335, 315));
+    m_defenderType1 = addList(frame, "poke2", twipsRect(240, 1440, 1335, 315));
+    m_defenderType2 = addList(frame, "poke22", twipsRect(2160, 1440, 1335, 315));
 }
 
 void MainWindow::buildCreditsFrame(QWidget* client)
 {
     QGroupBox* frame = placeControl<QGroupBox>(
         client, "Frame3", twipsRect(4080, 1800, 3735, 1455), QStringLiteral("Credits"));
-    m_Label10 = placeLabel(frame, "Label10", QString(), twipsRect(120, 240, 3495, 1095));
-    m_Label10->setWordWrap(true);
+    m_creditsLabel = placeLabel(frame, "Label10", QString(), twipsRect(120, 240, 3495, 1095));
+    m_creditsLabel->setWordWrap(true);
 }
 
 void MainWindow::buildStatusFrame(QWidget* client)
@@ -255,27 +255,27 @@ void MainWindow::buildStatusFrame(QWidget* client)
     line->setFrameShape(QFrame::VLine);
     line->setGeometry(QRect(twips(720), twips(360), 1, twips(600) - twips(360)));
 
-    m_succ = placeControl<QLineEdit>(frame, "succ", twipsRect(1080, 240, 855, 285));
-    m_Work2 = new QPushButton(QStringLiteral("Work"), frame);
-    m_Work2->setObjectName(QStringLiteral("Work2"));
-    m_Work2->setGeometry(twipsRect(2280, 240, 1335, 285));
+    m_statusChance = placeControl<QLineEdit>(frame, "succ", twipsRect(1080, 240, 855, 285));
+    m_statusRollButton = new QPushButton(QStringLiteral("Work"), frame);
+    m_statusRollButton->setObjectName(QStringLiteral("Work2"));
+    m_statusRollButton->setGeometry(twipsRect(2280, 240, 1335, 285));
     placeLabel(
         frame, "lbl2", QStringLiteral("Yes/No"), twipsRect(240, 720, 615, 225), Qt::AlignHCenter);
 
-    m_YN = placeLabel(frame, "YN", QString(), twipsRect(1080, 720, 855, 285));
-    m_YN->setFrameShape(QFrame::Box);
-    m_YN->setAutoFillBackground(true);
-    QPalette palette = m_YN->palette();
+    m_statusAnswer = placeLabel(frame, "YN", QString(), twipsRect(1080, 720, 855, 285));
+    m_statusAnswer->setFrameShape(QFrame::Box);
+    m_statusAnswer->setAutoFillBackground(true);
+    QPalette palette = m_statusAnswer->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
-    m_YN->setPalette(palette);
-    QFont bold = m_YN->font();
+    m_statusAnswer->setPalette(palette);
+    QFont bold = m_statusAnswer->font();
     bold.setBold(true);
-    m_YN->setFont(bold);
+    m_statusAnswer->setFont(bold);
 
-    m_Command1 = new QPushButton(QStringLiteral("Info"), frame);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    m_Command1->setGeometry(twipsRect(2280, 720, 1335, 285));
+    m_infoButton = new QPushButton(QStringLiteral("Info"), frame);
+    m_infoButton->setObjectName(QStringLiteral("Command1"));
+    m_infoButton->setGeometry(twipsRect(2280, 720, 1335, 285));
 }
 
 void MainWindow::buildMenus()
@@ -315,11 +315,11 @@ void MainWindow::buildMenus()
     copyMenu->setObjectName(QStringLiteral("mnuCopy"));
     copyMenu->menuAction()->setObjectName(QStringLiteral("mnuCopy"));
     addEntry(copyMenu, QStringLiteral("Copy Critical"), "mnuCC", QKeySequence(),
-        [this] { DamageClipboard::copy(m_critical); });
+        [this] { DamageClipboard::copy(m_criticalDamage); });
     addEntry(copyMenu, QStringLiteral("Copy Normal"), "mnuCN", QKeySequence(),
-        [this] { DamageClipboard::copy(m_damagedealt); });
+        [this] { DamageClipboard::copy(m_normalDamage); });
     addEntry(copyMenu, QStringLiteral("Copy Poison"), "mnuCP", QKeySequence(),
-        [this] { DamageClipboard::copy(m_poison); });
+        [this] { DamageClipboard::copy(m_poisonDamage); });
 
     MenuShortcutPriority::install(this);
     AccessKeyGuard::install(this);
@@ -327,31 +327,33 @@ void MainWindow::buildMenus()
 
 void MainWindow::setTabOrder()
 {
-    const QList<QWidget*> order { m_attack, m_poke1, m_poke12, m_level, m_basepower, m_attack1,
-        m_Work, m_defense, m_poke2, m_poke22, m_c1, m_DHP, m_Command1, m_succ, m_Work2,
-        m_damagedealt, m_critical, m_poison, m_Text1 };
+    const QList<QWidget*> order { m_attackStat, m_attackerType1, m_attackerType2, m_level,
+        m_basePower, m_moveType, m_workButton, m_defenseStat, m_defenderType1, m_defenderType2,
+        m_moveList, m_defenderHp, m_infoButton, m_statusChance, m_statusRollButton, m_normalDamage,
+        m_criticalDamage, m_poisonDamage, m_notes };
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    m_attack->setFocus();
+    m_attackStat->setFocus();
 }
 
 void MainWindow::load()
 {
     m_attackSelection->fillList();
-    m_Label10->setText(QString());
-    for (QComboBox* list : { m_poke1, m_poke12, m_poke2, m_poke22, m_attack1 }) {
+    m_creditsLabel->setText(QString());
+    for (QComboBox* list :
+        { m_attackerType1, m_attackerType2, m_defenderType1, m_defenderType2, m_moveType }) {
         list->addItems(TypeList::names());
         EditableList::showText(list, typePrompt());
     }
-    m_Timer1->start();
+    m_creditsTimer->start();
 }
 
 void MainWindow::work()
 {
-    const DamageInput input { m_attack->text(), m_level->text(), m_basepower->text(),
-        m_defense->text(), m_attack1->currentText(), m_poke1->currentText(),
-        m_poke12->currentText(), m_poke2->currentText(), m_poke22->currentText(), m_DHP->text(),
-        m_c1->currentText() };
+    const DamageInput input { m_attackStat->text(), m_level->text(), m_basePower->text(),
+        m_defenseStat->text(), m_moveType->currentText(), m_attackerType1->currentText(),
+        m_attackerType2->currentText(), m_defenderType1->currentText(),
+        m_defenderType2->currentText(), m_defenderHp->text(), m_moveList->currentText() };
     const DamageResult result = DamageCalculator::compute(input);
 
     if (result.levelMissing) {
@@ -362,18 +364,13 @@ void MainWindow::work()
         m_context.messages.show(this, damageErrorMessage(result.error));
         return;
     }
+    // The boxes change only once the box is dismissed.
     if (result.overLimit) {
         m_context.messages.show(
             this, QStringLiteral("Damage dealt is over 999! Defending Pokémon fainted!"));
     }
-    DamageDisplay::apply(m_damagedealt, result.normalDamage);
-    DamageDisplay::apply(m_critical, result.criticalDamage);
-    m_poison->setText(
-        result.hpMissing ? QStringLiteral("EnterHP") : NumberText::fromNumber(result.poisonDamage));
-    if (result.normalDamage == 0.0) {
-        DamageDisplay::showWhole(m_critical, QStringLiteral("0"));
-        const bool toxic = m_c1->currentText() == QLatin1String("Toxic");
-        DamageDisplay::showWhole(
-            m_damagedealt, toxic ? QStringLiteral("Toxic") : QStringLiteral("NoEff"));
-    }
+    const DamageText::Boxes boxes = DamageText::ofResult(result, input.moveName);
+    DamageDisplay::show(m_normalDamage, boxes.normal);
+    DamageDisplay::show(m_criticalDamage, boxes.critical);
+    m_poisonDamage->setText(boxes.poison);
 }

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,29 +39,29 @@ private:
     UiContext m_context;
     WindowDirectory& m_windows;
 
-    QLineEdit* m_attack = nullptr;
+    QLineEdit* m_attackStat = nullptr;
     QLineEdit* m_level = nullptr;
-    QLineEdit* m_basepower = nullptr;
-    QLineEdit* m_defense = nullptr;
-    QLineEdit* m_DHP = nullptr;
-    QComboBox* m_poke1 = nullptr;
-    QComboBox* m_poke12 = nullptr;
-    QComboBox* m_poke2 = nullptr;
-    QComboBox* m_poke22 = nullptr;
-    QComboBox* m_attack1 = nullptr;
-    QComboBox* m_c1 = nullptr;
-    QTextEdit* m_Text1 = nullptr;
-    QPushButton* m_Work = nullptr;
-    QLineEdit* m_damagedealt = nullptr;
-    QLineEdit* m_critical = nullptr;
-    QLineEdit* m_poison = nullptr;
-    QLabel* m_Label3 = nullptr;
-    QLabel* m_Label10 = nullptr;
-    QLineEdit* m_succ = nullptr;
-    QPushButton* m_Work2 = nullptr;
-    QLabel* m_YN = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QTimer* m_Timer1 = nullptr;
+    QLineEdit* m_basePower = nullptr;
+    QLineEdit* m_defenseStat = nullptr;
+    QLineEdit* m_defenderHp = nullptr;
+    QComboBox* m_attackerType1 = nullptr;
+    QComboBox* m_attackerType2 = nullptr;
+    QComboBox* m_defenderType1 = nullptr;
+    QComboBox* m_defenderType2 = nullptr;
+    QComboBox* m_moveType = nullptr;
+    QComboBox* m_moveList = nullptr;
+    QTextEdit* m_notes = nullptr;
+    QPushButton* m_workButton = nullptr;
+    QLineEdit* m_normalDamage = nullptr;
+    QLineEdit* m_criticalDamage = nullptr;
+    QLineEdit* m_poisonDamage = nullptr;
+    QLabel* m_categoryLabel = nullptr;
+    QLabel* m_creditsLabel = nullptr;
+    QLineEdit* m_statusChance = nullptr;
+    QPushButton* m_statusRollButton = nullptr;
+    QLabel* m_statusAnswer = nullptr;
+    QPushButton* m_infoButton = nullptr;
+    QTimer* m_creditsTimer = nullptr;
 
     AttackSelection* m_attackSelection = nullptr;
     StatusRoller* m_statusRoller = nullptr;

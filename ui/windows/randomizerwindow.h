@@ -24,13 +24,13 @@ private:
     void generate();
 
     UiContext m_context;
-    QLineEdit* m_Text1 = nullptr;
-    QLineEdit* m_Text2 = nullptr;
-    QLineEdit* m_Text3 = nullptr;
-    QRadioButton* m_Option1 = nullptr;
-    QRadioButton* m_Option2 = nullptr;
-    QRadioButton* m_Option3 = nullptr;
-    QRadioButton* m_Option4 = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QPushButton* m_Command2 = nullptr;
+    QLineEdit* m_firstNumber = nullptr;
+    QLineEdit* m_secondNumber = nullptr;
+    QLineEdit* m_result = nullptr;
+    QRadioButton* m_numbersOption = nullptr;
+    QRadioButton* m_yesNoOption = nullptr;
+    QRadioButton* m_trueFalseOption = nullptr;
+    QRadioButton* m_decimalOption = nullptr;
+    QPushButton* m_generateButton = nullptr;
+    QPushButton* m_endButton = nullptr;
 };

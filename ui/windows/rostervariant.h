@@ -2,9 +2,11 @@
 
 #include "ui/windows/rosterwindow.h"
 
+#include <QString>
+
 // What sets the two trainers' windows apart; everything else they share. Places in twips.
 struct RosterVariant {
-    const char* windowName;
+    QString (*windowName)();
     const char* caption;
     int creditsTop;
     // The notes box of the first tab, which sits lower there to make room for the level.

@@ -8,6 +8,7 @@
 #include "ui/widgets/placedcontrol.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/rostervariant.h"
+#include "ui/windows/windownames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -100,12 +101,12 @@ RosterWindow::RosterWindow(Trainer trainer, const UiContext& context)
     : m_context(context)
     , m_variant(RosterVariant::of(trainer))
 {
-    setObjectName(QLatin1String(m_variant.windowName));
+    setObjectName(m_variant.windowName());
     setWindowTitle(QString::fromUtf8(m_variant.caption));
     setWindowIcon(appIcon());
 
-    m_SSTab1 = new TabContainer(QStringLiteral("SSTab1"), tabCount, 3, this);
-    m_SSTab1->setGeometry(containerPlace);
+    m_tabs = new TabContainer(QStringLiteral("SSTab1"), tabCount, 3, this);
+    m_tabs->setGeometry(containerPlace);
 
     // The "Active" buttons sit on different pages, so they need a group of their own to be
     // one exclusive set.
@@ -115,10 +116,10 @@ RosterWindow::RosterWindow(Trainer trainer, const UiContext& context)
         buildTab(tab);
 
     // Drawn over the tab area, so it is there whatever tab is shown.
-    m_Command1 = new QPushButton(QStringLiteral("Credits"), this);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    m_Command1->setGeometry(twipsRect(rightLeft, m_variant.creditsTop, 1215, 375));
-    connect(m_Command1, &QPushButton::clicked, this, &RosterWindow::showCredits);
+    m_creditsButton = new QPushButton(QStringLiteral("Credits"), this);
+    m_creditsButton->setObjectName(QStringLiteral("Command1"));
+    m_creditsButton->setGeometry(twipsRect(rightLeft, m_variant.creditsTop, 1215, 375));
+    connect(m_creditsButton, &QPushButton::clicked, this, &RosterWindow::showCredits);
 
     buildTrainerRow();
 
@@ -127,16 +128,16 @@ RosterWindow::RosterWindow(Trainer trainer, const UiContext& context)
 
 void RosterWindow::placeOnPage(QWidget* widget, QRect windowPlace) const
 {
-    widget->setGeometry(windowPlace.translated(-m_SSTab1->pos() - m_SSTab1->pageOrigin()));
+    widget->setGeometry(windowPlace.translated(-m_tabs->pos() - m_tabs->pageOrigin()));
 }
 
 void RosterWindow::buildTab(int tab)
 {
     const TabIndices& indices = tabIndices.at(tab);
     const int index = indices.fieldIndex;
-    QWidget* page = m_SSTab1->page(tab);
+    QWidget* page = m_tabs->page(tab);
     const QString tabName = QStringLiteral("Pokémon ") + QString::number(tab + 1);
-    m_SSTab1->setTabCaption(tab, tabName);
+    m_tabs->setTabCaption(tab, tabName);
 
     auto label = [&](const QString& caption, int left, int top, int width,
                      Qt::Alignment alignment = Qt::AlignLeft) {
@@ -231,7 +232,7 @@ void RosterWindow::buildTab(int tab)
     active->setObjectName(memberName("Option1", index));
     placeOnPage(active, twipsRect(rightLeft, 1440, 1335, rowHeight));
     m_activeGroup->addButton(active, index);
-    m_Option1.at(index) = active;
+    m_activeButtons.at(index) = active;
     connect(active, &QRadioButton::clicked, this, &RosterWindow::showActive);
     for (QAbstractButton* box :
         std::initializer_list<QAbstractButton*> { leechSeed, confused, active })
@@ -261,31 +262,32 @@ void RosterWindow::buildTrainerRow()
     trainerLabel->setObjectName(QStringLiteral("Label3"));
     trainerLabel->setGeometry(twipsRect(120, 5880, 1095, 255));
 
-    m_Text3 = new QLineEdit(this);
-    m_Text3->setObjectName(QStringLiteral("Text3_1"));
-    removeLengthLimit(m_Text3);
-    m_Text3->setGeometry(twipsRect(1320, 5880, 1455, 285));
-    trainerLabel->setBuddy(m_Text3);
-    connect(m_Text3, &QLineEdit::textChanged, this, &QWidget::setWindowTitle);
+    m_trainerName = new QLineEdit(this);
+    m_trainerName->setObjectName(QStringLiteral("Text3_1"));
+    removeLengthLimit(m_trainerName);
+    m_trainerName->setGeometry(twipsRect(1320, 5880, 1455, 285));
+    trainerLabel->setBuddy(m_trainerName);
+    connect(m_trainerName, &QLineEdit::textChanged, this, &QWidget::setWindowTitle);
 
-    m_Label1 = new QLabel(QStringLiteral("Active: None"), this);
-    m_Label1->setObjectName(QStringLiteral("Label1"));
+    m_activeMarker = new QLabel(QStringLiteral("Active: None"), this);
+    m_activeMarker->setObjectName(QStringLiteral("Label1"));
     // It repeats a nickname, which is shown as typed, never as markup.
-    m_Label1->setTextFormat(Qt::PlainText);
-    m_Label1->setGeometry(twipsRect(2880, 5880, 1695, 255));
+    m_activeMarker->setTextFormat(Qt::PlainText);
+    m_activeMarker->setGeometry(twipsRect(2880, 5880, 1695, 255));
 }
 
 void RosterWindow::nicknameChanged(const QString& text)
 {
     // The box typed into is on the tab being shown, so that tab is the one to follow it.
-    m_SSTab1->setTabCaption(m_SSTab1->currentIndex(), text);
+    m_tabs->setTabCaption(m_tabs->currentIndex(), text);
 }
 
 void RosterWindow::showActive()
 {
     for (int index = 0; index < tabCount; ++index) {
-        if (m_Option1.at(index)->isChecked()) {
-            m_Label1->setText(QStringLiteral("Active: ") + m_nicknameOfIndex.at(index)->text());
+        if (m_activeButtons.at(index)->isChecked()) {
+            m_activeMarker->setText(
+                QStringLiteral("Active: ") + m_nicknameOfIndex.at(index)->text());
             return;
         }
     }

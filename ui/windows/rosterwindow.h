@@ -37,12 +37,12 @@ private:
 
     UiContext m_context;
     const RosterVariant& m_variant;
-    TabContainer* m_SSTab1 = nullptr;
+    TabContainer* m_tabs = nullptr;
     // Both by the index of the control arrays, which is not the tab's on the first two tabs.
-    std::array<QRadioButton*, tabCount> m_Option1 {};
+    std::array<QRadioButton*, tabCount> m_activeButtons {};
     std::array<QLineEdit*, tabCount> m_nicknameOfIndex {};
     QButtonGroup* m_activeGroup = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QLabel* m_Label1 = nullptr;
-    QLineEdit* m_Text3 = nullptr;
+    QPushButton* m_creditsButton = nullptr;
+    QLabel* m_activeMarker = nullptr;
+    QLineEdit* m_trainerName = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ui/look/splashpicture.h"
 #include "ui/look/twips.h"
 #include "ui/windows/windowdirectory.h"
+#include "ui/windows/windownames.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -19,7 +20,7 @@ SplashWindow::SplashWindow(WindowDirectory& windows)
     , m_picture(splashPicture())
     , m_timer(new QTimer(this))
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(WindowNames::splash());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(5910), twips(4605));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -1,17 +1,17 @@
 #include "ui/windows/statusroller.h"
 
-#include "calc/numbertext.h"
-#include "calc/percentroll.h"
+#include "calc/statusroll.h"
 #include "ui/services/messageservice.h"
 #include "ui/services/uicontext.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-StatusRoller::StatusRoller(QLineEdit* succ, QLabel* yn, const UiContext& context, QObject* parent)
+StatusRoller::StatusRoller(
+    QLineEdit* chance, QLabel* answer, const UiContext& context, QObject* parent)
     : QObject(parent)
-    , m_succ(succ)
-    , m_yn(yn)
+    , m_chance(chance)
+    , m_answer(answer)
     , m_random(context.random)
     , m_messages(context.messages)
 {
@@ -19,23 +19,23 @@ StatusRoller::StatusRoller(QLineEdit* succ, QLabel* yn, const UiContext& context
 
 void StatusRoller::roll()
 {
-    // The roll is drawn before the chance is read, so a refused chance still uses up its draw
-    // and the sequence of later rolls is the same as if the chance had been a number.
-    const int roll = percentRoll(m_random);
-    const std::optional<double> chance = NumberText::toNumber(m_succ->text());
-    if (!chance) {
+    switch (StatusRoll::roll(m_chance->text(), m_random).outcome) {
+    case StatusRoll::Outcome::Holds:
+        m_answer->setText(QStringLiteral("YES"));
+        break;
+    case StatusRoll::Outcome::Fails:
+        m_answer->setText(QStringLiteral("NO"));
+        break;
+    case StatusRoll::Outcome::NoChance:
         m_messages.show(
-            m_succ->window(), QStringLiteral("Enter the chance of success as a number."));
-        return;
+            m_chance->window(), QStringLiteral("Enter the chance of success as a number."));
+        break;
     }
-    // Below chance + 1 rather than at most chance, so a fractional chance such as 30.5 also
-    // lets a roll of 31 through.
-    m_yn->setText(roll < *chance + 1.0 ? QStringLiteral("YES") : QStringLiteral("NO"));
 }
 
 void StatusRoller::showInfo()
 {
-    QWidget* window = m_yn->window();
+    QWidget* window = m_answer->window();
     m_messages.show(window,
         QStringLiteral("You enter the chance of the move doing the status change. Status changes "
                        "are changes like confusion, paralize, freezing, burn and so on. Press "

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QLineEdit;
-class QWidget;
 struct UiContext;
 class MessageService;
 class RandomSource;
@@ -13,14 +12,14 @@ class RandomSource;
 class StatusRoller : public QObject {
     Q_OBJECT
 public:
-    StatusRoller(QLineEdit* succ, QLabel* yn, const UiContext& context, QObject* parent);
+    StatusRoller(QLineEdit* chance, QLabel* answer, const UiContext& context, QObject* parent);
 
     void roll();
     void showInfo();
 
 private:
-    QLineEdit* m_succ;
-    QLabel* m_yn;
+    QLineEdit* m_chance;
+    QLabel* m_answer;
     RandomSource& m_random;
     MessageService& m_messages;
 };

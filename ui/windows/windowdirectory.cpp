@@ -5,6 +5,7 @@
 #include "ui/windows/mainwindow.h"
 #include "ui/windows/randomizerwindow.h"
 #include "ui/windows/rosterwindow.h"
+#include "ui/windows/windownames.h"
 
 WindowDirectory::WindowDirectory(UiContext context, std::function<void()> exitProgram)
     : m_context(context)
@@ -39,33 +40,33 @@ QWidget* WindowDirectory::show(const QString& objectName, const std::function<QW
 MainWindow* WindowDirectory::showMain()
 {
     return static_cast<MainWindow*>(
-        show(QStringLiteral("FrmDamage"), [this] { return new MainWindow(m_context, *this); }));
+        show(WindowNames::main(), [this] { return new MainWindow(m_context, *this); }));
 }
 
 void WindowDirectory::showRosters()
 {
-    show(QStringLiteral("Tab1"),
+    show(WindowNames::trainerOne(),
         [this] { return new RosterWindow(RosterWindow::Trainer::One, m_context); });
-    show(QStringLiteral("Tab2"),
+    show(WindowNames::trainerTwo(),
         [this] { return new RosterWindow(RosterWindow::Trainer::Two, m_context); });
 }
 
 AccuracyWindow* WindowDirectory::showAccuracy()
 {
     return static_cast<AccuracyWindow*>(
-        show(QStringLiteral("Acc"), [this] { return new AccuracyWindow(m_context); }));
+        show(WindowNames::accuracy(), [this] { return new AccuracyWindow(m_context); }));
 }
 
 CriticalHitWindow* WindowDirectory::showCriticalHit()
 {
     return static_cast<CriticalHitWindow*>(
-        show(QStringLiteral("CH"), [this] { return new CriticalHitWindow(m_context); }));
+        show(WindowNames::criticalHit(), [this] { return new CriticalHitWindow(m_context); }));
 }
 
 RandomizerWindow* WindowDirectory::showRandomizer()
 {
     return static_cast<RandomizerWindow*>(
-        show(QStringLiteral("Form1"), [this] { return new RandomizerWindow(m_context); }));
+        show(WindowNames::randomizer(), [this] { return new RandomizerWindow(m_context); }));
 }
 
 void WindowDirectory::windowGone(QObject* window)

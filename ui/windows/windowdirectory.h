@@ -12,7 +12,6 @@
 class MainWindow;
 class AccuracyWindow;
 class CriticalHitWindow;
-class RosterWindow;
 class RandomizerWindow;
 
 // Knows every window of the program and keeps each to at most one instance. Showing a window
