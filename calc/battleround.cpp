@@ -253,11 +253,11 @@ void applyEffect(BattleRoundResult& result)
     case SideEffectKind::Flinch:
     case SideEffectKind::Confusion:
         outcome.block = EffectBlock::NotKept;
-        return;
+        break;
     case SideEffectKind::Stage: {
         if (effect.stat == BattleStat::Speed) {
             outcome.block = EffectBlock::NotKept;
-            return;
+            break;
         }
         const bool onAttacker = effect.target == EffectTarget::This;
         BattleSideState& state = onAttacker ? result.attackerAfter : result.defenderAfter;

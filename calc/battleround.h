@@ -104,7 +104,9 @@ enum class EffectBlock {
     AtLimit, // the stage or count is at its limit already
     Immune, // the move's type has no effect on the defender's types
     Fainted, // the defender fainted from this round's damage
-    NotKept, // flinching, confusion and Speed belong to no side's fields; the log names them
+    // Took hold, but flinching, confusion and Speed belong to no side's fields: the log names
+    // them for the referee.
+    NotKept,
 };
 
 struct StageChange {
@@ -118,7 +120,8 @@ struct SideEffectOutcome {
     const MoveEffect* effect = nullptr; // nullptr: the move has none, or it missed
     bool rolled = false; // a chance effect draws one roll; one that always happens draws none
     int roll = 0;
-    bool tookHold = false; // the roll passed or none was needed, and nothing blocked it
+    // The roll passed or none was needed, and nothing blocked it (NotKept does not block).
+    bool tookHold = false;
     EffectBlock block = EffectBlock::None;
     std::vector<StageChange> changes; // every stage or count that moved
     std::optional<QString> newStatus; // the defender's status when this effect changed it
