@@ -84,6 +84,14 @@ QString effectWords(const MoveEffect& effect)
     return {};
 }
 
+// A side's name at the start of a line.
+QString capitalized(QString name)
+{
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
 } // namespace
 
 namespace BattleLog {
@@ -138,13 +146,13 @@ QString entry(const BattleRoundInput& input, const BattleRoundResult& result, co
     }
 
     if (metronome) {
-        lines.append(
-            QStringLiteral("%1 uses Metronome: draw %2 × %3 moves picks number %4, %5.")
-                .arg(attacker, draw(metronome->draw), QString::number(result.metronomeChoices),
-                    QString::number(result.metronomeIndex + 1), result.calledMove));
+        lines.append(QStringLiteral("%1 uses Metronome: draw %2 × %3 moves picks number %4, %5.")
+                         .arg(capitalized(attacker), draw(metronome->draw),
+                             QString::number(result.metronomeChoices),
+                             QString::number(result.metronomeIndex + 1), result.calledMove));
     } else {
-        lines.append(
-            QStringLiteral("%1 uses %2 on %3.").arg(attacker, result.calledMove, defender));
+        lines.append(QStringLiteral("%1 uses %2 on %3.")
+                         .arg(capitalized(attacker), result.calledMove, defender));
     }
 
     if (accuracy) {
@@ -226,7 +234,10 @@ QString entry(const BattleRoundInput& input, const BattleRoundResult& result, co
         lines.append(QStringLiteral("Damage (%1): %2; no critical roll, no type factor.")
                          .arg(how, number(result.wholeDamagePerStrike)));
     } else {
-        lines.append(QStringLiteral("No damage (type factor %1).").arg(typeFactor));
+        lines.append(result.typeFactor
+                ? QStringLiteral("No damage: the move has no power; type factor %1.")
+                      .arg(typeFactor)
+                : QStringLiteral("No damage: the move has no power."));
     }
     if (result.strikes > 0) {
         if (result.strikes > 1) {
@@ -239,7 +250,7 @@ QString entry(const BattleRoundInput& input, const BattleRoundResult& result, co
         }
     }
     lines.append(QStringLiteral("%1: HP %2 → %3%4")
-                     .arg(defender, number(result.hpBefore), number(result.hpAfter),
+                     .arg(capitalized(defender), number(result.hpBefore), number(result.hpAfter),
                          result.fainted ? QStringLiteral(", fainted.") : QStringLiteral(".")));
 
     const SideEffectOutcome& outcome = result.sideEffect;
@@ -287,14 +298,15 @@ QString entry(const BattleRoundInput& input, const BattleRoundResult& result, co
                 = change.stat == BattleStat::Accuracy || change.stat == BattleStat::Evasion;
             lines.append(
                 QStringLiteral("%1's %2: %3 → %4.")
-                    .arg(who, statName(change.stat),
+                    .arg(capitalized(who), statName(change.stat),
                         isCount ? QString::number(change.before) : signedNumber(change.before),
                         isCount ? QString::number(change.after) : signedNumber(change.after)));
         }
         if (outcome.newStatus) {
             lines.append(outcome.newStatus->isEmpty()
-                    ? QStringLiteral("%1's status is cleared.").arg(defender)
-                    : QStringLiteral("%1 is %2 now.").arg(defender, *outcome.newStatus));
+                    ? QStringLiteral("%1's status is cleared.").arg(capitalized(defender))
+                    : QStringLiteral("%1 is %2 now.")
+                          .arg(capitalized(defender), *outcome.newStatus));
         }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -315,6 +315,8 @@ std::vector<const MoveRecord*> BattleRound::metronomeChoices()
 
 int BattleRound::metronomeIndex(float u, int n)
 {
+    if (!(u >= 0.0f))
+        return 0; // no cast of a NaN
     const int index = static_cast<int>(std::floor(static_cast<double>(u) * n));
     return std::clamp(index, 0, n - 1);
 }

@@ -192,12 +192,29 @@ struct BattleRoundResult {
 // One attack from the attacker on the defender: checks every field the move can need, then makes
 // the round's draws in this order: Metronome's pick, the accuracy roll, the critical roll (a hit
 // with a power), the count rule's draws (a hit), the side-effect roll (a hit with a chance
-// effect). A refusal draws nothing. The fields read are: the defender's HP now always; the
-// attacker's level for the formula, "Night Shade" and "Seismic Toss"; for the formula the
-// attacker's species (its base critical value), Attack against Defense for a Physical move and
-// Special (Attack) against Special (Defense) for a Special one; every stage and count. With
-// "Metronome" everything any called move could need is checked first. HP max, nicknames, the
-// attacker's HP and status are not read (nicknames only name the sides in the log).
+// effect). A refusal draws nothing.
+//
+// The fields read are: the defender's HP now always; the attacker's level for the formula,
+// "Night Shade" and "Seismic Toss"; for the formula the attacker's species (its base critical
+// value), Attack against Defense for a Physical move and Special (Attack) against Special
+// (Defense) for a Special one; every stage and count. With "Metronome" everything any called
+// move could need is checked first. HP max, nicknames, the attacker's HP and status are not read
+// (nicknames only name the sides in the log). A number read must not be negative, a Defense or
+// Special (Defense) not 0, and the damage of the largest strike count must be a finite number.
+//
+// How the round settles what the notes leave open:
+// - A power of 0 ("Poison Gas", "Poisonpowder", "Toxic") makes a status move: no critical roll
+//   and no damage, where the formula would give 1 HP from its + 1.
+// - A move without a power deals nothing unless its note fixes the damage; the fixed damages roll
+//   no critical hit and take no type factor or bonus.
+// - The side-effect roll is drawn on every hit of a move with a chance effect, also when the
+//   effect then cannot take hold: the defender has a status already (any text but blanks; a
+//   status is never replaced), its types are immune to the move's type (type factor 0), it
+//   fainted from this round's damage, or the stage or count is at its limit.
+// - Flinching, confusion and Speed changes are rolled and logged like the others but change no
+//   field, since no side keeps them.
+// - A side's status and the attacker's own HP are not acted on: a sleeping or frozen attacker
+//   still attacks when the referee resolves its round, and a burn does not lower Attack.
 class BattleRound {
 public:
     static BattleRoundResult resolve(const BattleRoundInput& input, RandomSource& random,

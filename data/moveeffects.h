@@ -8,7 +8,9 @@
 
 // What a move of the catalogue does in a battle round beside the damage formula, written out
 // once as data so that nothing reads the notes while a round is resolved. Words such as "this
-// Pokémon" are the attacker; "the other" and "the enemy" are the defender.
+// Pokémon" are the attacker; "the other" and "the enemy" are the defender. Notes about later
+// rounds or about the attacker's own HP and status (recoil, draining, healing, "Rest", "Rage",
+// "Explosion") have no row: the referee applies them.
 
 // The six statuses of the roster's status list, in its order.
 enum class BattleStatus { Sleeping, Poison, Paralyzed, Burned, Frozen, Toxic };

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 
 class TestBattleRound : public QObject {
@@ -58,6 +59,7 @@ private slots:
     void logEntryOfAHit();
     void logEntryOfAMiss();
     void logEntryNamesMetronomesCallAndFainting();
+    void logEntryOfAStageChange();
     void noLogEntryForARefusal();
 };
 
@@ -416,6 +418,7 @@ void TestBattleRound::metronomeIndexStaysBelowN()
     QCOMPARE(BattleRound::metronomeIndex(std::nextafter(1.0f, 0.0f), 162), 161);
     // A source that broke its promise and gave 1 still picks one of the n.
     QCOMPARE(BattleRound::metronomeIndex(1.0f, 162), 161);
+    QCOMPARE(BattleRound::metronomeIndex(std::numeric_limits<float>::quiet_NaN(), 162), 0);
 }
 
 void TestBattleRound::metronomeNeverCallsStruggle()
@@ -1041,6 +1044,23 @@ void TestBattleRound::logEntryNamesMetronomesCallAndFainting()
         entry.contains(QStringLiteral("Double Kick deals 50 × 2 = 100 HP.\n")), qPrintable(entry));
     QVERIFY2(entry.endsWith(QStringLiteral("Bulby (Bulbasaur): HP 30 → 0, fainted.\n")),
         qPrintable(entry));
+}
+
+void TestBattleRound::logEntryOfAStageChange()
+{
+    BattleRoundInput input = baseInput(QStringLiteral("Sand Attack"));
+    input.attacker = BattleSideInput {};
+    input.defender.accuracyCount = 2;
+    ScriptedRandomSource random({ rollDraw(99) });
+    const BattleRoundResult result = resolve(input, random);
+    QCOMPARE(BattleLog::entry(input, result, c),
+        QStringLiteral("The attacker uses Sand Attack on Bulbasaur.\n"
+                       "Accuracy: 1 × 99.6 × 1 = 99.6; roll 99 (draw 0.985): hit, at most 99.6.\n"
+                       "No damage: the move has no power.\n"
+                       "Bulbasaur: HP 200 → 200.\n"
+                       "Side effect: accuracy -1 on the defender (one more accuracy decreaser), "
+                       "always on a hit: takes hold.\n"
+                       "Bulbasaur's accuracy decreasers: 2 → 3.\n"));
 }
 
 void TestBattleRound::noLogEntryForARefusal()
