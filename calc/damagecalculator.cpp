@@ -18,17 +18,24 @@ constexpr Pass normalPass { 1.0, 128.0 };
 constexpr Pass criticalPass { 2.0, 125.0 };
 constexpr double poisonShare = 0.063;
 
-double hitDamage(double attack, double level, double basePower, double defense, double typeFactor,
-    double bonus, Pass pass)
+} // namespace
+
+double DamageCalculator::hitDamage(double attack, double level, double basePower, double defense,
+    double typeFactor, double sameTypeBonus, bool critical)
 {
+    const Pass pass = critical ? criticalPass : normalPass;
     const double p = ((attack * level) * basePower) * pass.hitMultiplier;
     const double d = pass.defenseMultiplier * defense;
     const double q = p / d;
     const double r = q + 1.0;
-    return (r * typeFactor) * bonus;
+    return (r * typeFactor) * sameTypeBonus;
 }
 
-} // namespace
+double DamageCalculator::sameTypeBonus(
+    const QString& moveType, const QString& attackerType1, const QString& attackerType2)
+{
+    return moveType == attackerType1 || moveType == attackerType2 ? 1.5 : 1.0;
+}
 
 DamageResult DamageCalculator::compute(const DamageInput& input, const QLocale& locale)
 {
@@ -73,15 +80,14 @@ DamageResult DamageCalculator::compute(const DamageInput& input, const QLocale& 
         }
     }
 
-    if (input.moveType == input.attackerType1 || input.moveType == input.attackerType2)
-        result.sameTypeBonus = 1.5;
+    result.sameTypeBonus = sameTypeBonus(input.moveType, input.attackerType1, input.attackerType2);
     result.typeFactor
         = TypeChart::effectiveness(input.moveType, input.defenderType1, input.defenderType2);
 
     result.normalDamage = hitDamage(
-        *attack, *level, *basePower, *defense, result.typeFactor, result.sameTypeBonus, normalPass);
-    result.criticalDamage = hitDamage(*attack, *level, *basePower, *defense, result.typeFactor,
-        result.sameTypeBonus, criticalPass);
+        *attack, *level, *basePower, *defense, result.typeFactor, result.sameTypeBonus, false);
+    result.criticalDamage = hitDamage(
+        *attack, *level, *basePower, *defense, result.typeFactor, result.sameTypeBonus, true);
     if (hp)
         result.poisonDamage = *hp * poisonShare;
 

@@ -14,4 +14,15 @@ public:
 
     static DamageResult compute(
         const DamageInput& input, const QLocale& locale = QLocale::system());
+
+    // The damage of one hit from the numbers compute reads: ((A x L x B x C) / (K x Def) + 1)
+    // x typeFactor x bonus, where a normal hit has C = 1, K = 128 and a critical one C = 2,
+    // K = 125. Every operation in this order in double precision; nothing is rounded.
+    static double hitDamage(double attack, double level, double basePower, double defense,
+        double typeFactor, double sameTypeBonus, bool critical);
+
+    // 1.5 when the move's type text equals either of the attacker's type texts, else 1; the
+    // texts are compared whole, whatever they hold.
+    static double sameTypeBonus(
+        const QString& moveType, const QString& attackerType1, const QString& attackerType2);
 };
