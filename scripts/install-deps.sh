@@ -5,7 +5,9 @@
 #                install)
 #   format       clang-format (make format-check)
 #   test         build and format, plus the validators of the desktop entry and the AppStream
-#                metainfo (make test); lintian is optional and only checked when present
+#                metainfo, and a virtual X display with a window manager and the tools that
+#                press keys and read the window stack there (make test); lintian is optional
+#                and only checked when present
 #   bench        build plus Google Benchmark and Xvfb (make bench)
 #   package      build plus the tools CPack's Debian generator calls (make package)
 #   screenshots  build plus the virtual X display and the tools that drive the program
@@ -20,10 +22,11 @@ runtime=(qt6-qpa-plugins fonts-dejavu-core)
 build=(build-essential cmake make pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev
     libxkbcommon-dev "${runtime[@]}")
 format=(clang-format)
-test=("${build[@]}" "${format[@]}" desktop-file-utils appstream)
+desktop=(xvfb xauth openbox xdotool x11-utils)
+test=("${build[@]}" "${format[@]}" desktop-file-utils appstream "${desktop[@]}")
 bench=("${build[@]}" libbenchmark-dev xvfb xauth)
 package=("${build[@]}" dpkg-dev file)
-screenshots=("${build[@]}" xvfb xauth xdotool imagemagick x11-utils openbox)
+screenshots=("${build[@]}" "${desktop[@]}" imagemagick)
 fuzz=("${build[@]}" clang libclang-rt-14-dev)
 
 case "$group" in

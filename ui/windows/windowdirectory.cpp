@@ -20,7 +20,8 @@ WindowDirectory::~WindowDirectory()
         delete window.data();
 }
 
-QWidget* WindowDirectory::show(const QString& objectName, const std::function<QWidget*()>& create)
+QWidget* WindowDirectory::show(
+    const QString& objectName, const std::function<QWidget*()>& create, Focus focus)
 {
     QPointer<QWidget>& slot = m_windows[objectName];
     if (!slot) {
@@ -28,12 +29,18 @@ QWidget* WindowDirectory::show(const QString& objectName, const std::function<QW
         slot->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(
             slot, &QObject::destroyed, slot, [this](QObject* window) { windowGone(window); });
-        slot->show();
-        return slot;
     }
+    // Window managers give minimize buttons whatever the flags ask, and the tool windows have no
+    // taskbar entry to come back from: showing a window brings it back from minimized too.
+    if (slot->isMinimized())
+        slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
     slot->show();
     slot->raise();
-    slot->activateWindow();
+    // The window asked for is the one the user goes on typing into. A window coming back from
+    // minimized is activated only once it is on screen again, so a window shown after it in the
+    // same request would lose the focus to it: that one leaves the focus alone.
+    if (focus == Focus::Take)
+        slot->activateWindow();
     return slot;
 }
 
@@ -45,8 +52,9 @@ MainWindow* WindowDirectory::showMain()
 
 void WindowDirectory::showRosters()
 {
-    show(WindowNames::trainerOne(),
-        [this] { return new RosterWindow(RosterWindow::Trainer::One, m_context); });
+    show(
+        WindowNames::trainerOne(),
+        [this] { return new RosterWindow(RosterWindow::Trainer::One, m_context); }, Focus::Leave);
     show(WindowNames::trainerTwo(),
         [this] { return new RosterWindow(RosterWindow::Trainer::Two, m_context); });
 }

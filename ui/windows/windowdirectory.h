@@ -2,7 +2,7 @@
 
 #include "ui/services/uicontext.h"
 
-#include <QHash>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -15,9 +15,9 @@ class CriticalHitWindow;
 class RandomizerWindow;
 
 // Knows every window of the program and keeps each to at most one instance. Showing a window
-// that is open raises it with what it holds; one that is not open is created afresh, which
-// runs its load. Windows are independent top-levels, deleted when closed, and the program ends
-// when the last of them is gone.
+// that is open brings it back, minimized or not, with what it holds; one that is not open is
+// created afresh, which runs its load. Either way it becomes the active window. Windows are
+// independent top-levels, deleted when closed, and the program ends when the last of them is gone.
 class WindowDirectory {
 public:
     WindowDirectory(UiContext context, std::function<void()> exitProgram);
@@ -40,11 +40,13 @@ public:
     QWidget* find(const QString& objectName) const;
 
 private:
-    QWidget* show(const QString& objectName, const std::function<QWidget*()>& create);
+    enum class Focus { Take, Leave };
+    QWidget* show(const QString& objectName, const std::function<QWidget*()>& create,
+        Focus focus = Focus::Take);
     void windowGone(QObject* window);
 
     UiContext m_context;
     std::function<void()> m_exitProgram;
-    QHash<QString, QPointer<QWidget>> m_windows;
+    QMap<QString, QPointer<QWidget>> m_windows;
     bool m_destroying = false;
 };

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop of its own: a virtual X display (Xvfb) with a stock openbox window
+# manager, as a user's session would have. Exits 77 (skipped) when either is not installed.
+# Usage: run-on-desktop.sh COMMAND [ARG ...]
+set -u
+
+for tool in Xvfb openbox; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "run-on-desktop: $tool is not installed; skipped" >&2
+        exit 77
+    fi
+done
+
+# A display number nobody uses, found by its lock file.
+display=71
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+    display=$((display + 1))
+done
+
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+openbox_pid=""
+cleanup() {
+    [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+for _ in $(seq 1 100); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.05
+done
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+# A fresh configuration, so the session is stock openbox whatever the machine has.
+config=$(mktemp -d)
+export XDG_CONFIG_HOME="$config"
+openbox --sm-disable >/dev/null 2>&1 &
+openbox_pid=$!
+# The window manager is up once it has claimed the root window's supporting-WM property.
+for _ in $(seq 1 100); do
+    if command -v xprop >/dev/null 2>&1; then
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    fi
+    sleep 0.05
+done
+
+"$@"
+status=$?
+rm -rf "$config"
+exit $status
