@@ -10,6 +10,7 @@
 #include "ui/widgets/accesskeyguard.h"
 #include "ui/widgets/editablelist.h"
 #include "ui/widgets/lettercheck.h"
+#include "ui/widgets/menukeyboard.h"
 #include "ui/widgets/menushortcutpriority.h"
 #include "ui/widgets/placedcontrol.h"
 #include "ui/windows/attackselection.h"
@@ -321,6 +322,7 @@ void MainWindow::buildMenus()
     addEntry(copyMenu, QStringLiteral("Copy Poison"), "mnuCP", QKeySequence(),
         [this] { DamageClipboard::copy(m_poisonDamage); });
 
+    MenuKeyboard::install(bar);
     MenuShortcutPriority::install(this);
     AccessKeyGuard::install(this);
 }

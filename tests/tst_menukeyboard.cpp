@@ -1,0 +1,106 @@
+#include "tests/support/uifixture.h"
+#include "ui/windows/mainwindow.h"
+#include "ui/windows/windownames.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+// The main window's menus from the keyboard alone, from wherever the focus is in the window.
+class TestMenuKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void keysOpenMenus_data();
+    void keysOpenMenus();
+    void keysRunEntries_data();
+    void keysRunEntries();
+};
+
+namespace {
+
+// Each key goes where a real one would: to the open menu, or else to the focused control.
+void press(const QList<QKeySequence>& keys)
+{
+    for (const QKeySequence& key : keys) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keySequence(target, key);
+    }
+}
+
+QString openMenu()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup->objectName() : QString();
+}
+
+} // namespace
+
+void TestMenuKeyboard::keysOpenMenus_data()
+{
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<QString>("menu");
+
+    QTest::newRow("F10 opens the first menu") << QList<QKeySequence> { Qt::Key_F10 } << "mnuWin";
+    QTest::newRow("Alt+S opens Submenus")
+        << QList<QKeySequence> { QKeySequence("Alt+S") } << "mnuWin";
+    QTest::newRow("Alt+E opens Edit") << QList<QKeySequence> { QKeySequence("Alt+E") } << "mnuEdit";
+    QTest::newRow("Right moves along")
+        << QList<QKeySequence> { Qt::Key_F10, Qt::Key_Right } << "mnuEdit";
+    QTest::newRow("Left moves back")
+        << QList<QKeySequence> { QKeySequence("Alt+E"), Qt::Key_Left } << "mnuWin";
+    QTest::newRow("Escape closes it") << QList<QKeySequence> { Qt::Key_F10, Qt::Key_Escape } << "";
+}
+
+void TestMenuKeyboard::keysOpenMenus()
+{
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QString, menu);
+    UiFixture fixture;
+    MainWindow* main = fixture.directory.showMain();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    fixture.child<QLineEdit>(main, QStringLiteral("attack"))->setFocus();
+
+    press(keys);
+    QTRY_COMPARE(openMenu(), menu);
+    // Nothing of it was typed into the field.
+    QCOMPARE(fixture.child<QLineEdit>(main, QStringLiteral("attack"))->text(), QString());
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+void TestMenuKeyboard::keysRunEntries_data()
+{
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<int>("exits");
+
+    QTest::newRow("Pokémon Tracking")
+        << QList<QKeySequence> { Qt::Key_F10, Qt::Key_Down, Qt::Key_Return }
+        << QStringList { WindowNames::trainerOne(), WindowNames::trainerTwo() } << 0;
+    QTest::newRow("Randomizer") << QList<QKeySequence> { QKeySequence("Alt+S"), Qt::Key_Up,
+        Qt::Key_Return } << QStringList { WindowNames::randomizer() }
+                                << 0;
+    QTest::newRow("Exit, the command on the bar")
+        << QList<QKeySequence> { Qt::Key_F10, Qt::Key_Left, Qt::Key_Return } << QStringList {} << 1;
+}
+
+void TestMenuKeyboard::keysRunEntries()
+{
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QStringList, opened);
+    QFETCH(int, exits);
+    UiFixture fixture;
+    MainWindow* main = fixture.directory.showMain();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+
+    press(keys);
+    for (const QString& name : opened)
+        QTRY_VERIFY2(fixture.directory.find(name), qPrintable(name));
+    QTRY_COMPARE(fixture.exitCount, exits);
+}
+
+QTEST_MAIN(TestMenuKeyboard)
+#include "tst_menukeyboard.moc"
