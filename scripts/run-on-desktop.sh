@@ -11,26 +11,29 @@ for tool in Xvfb openbox; do
     fi
 done
 
-# A display number nobody uses, found by its lock file.
-display=71
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a display number nobody uses and writes it to the file given.
+numberfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xvfb=$!
 openbox_pid=""
 cleanup() {
     [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
     kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
+    rm -f "$numberfile"
 }
 trap cleanup EXIT
 
-for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
+display=""
+for _ in $(seq 1 200); do
+    display=$(tr -dc '0-9' <"$numberfile")
+    [ -n "$display" ] && break
     sleep 0.05
 done
+if [ -z "$display" ]; then
+    echo "run-on-desktop: Xvfb did not start" >&2
+    exit 1
+fi
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
@@ -41,7 +44,7 @@ export XDG_CONFIG_HOME="$config"
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 # The window manager is up once it has claimed the root window's supporting-WM property.
-for _ in $(seq 1 100); do
+for _ in $(seq 1 200); do
     if command -v xprop >/dev/null 2>&1; then
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     fi

@@ -6,7 +6,6 @@
 #include "ui/windows/mainwindow.h"
 #include "ui/windows/windownames.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,19 +26,31 @@ private slots:
 
 namespace {
 
+// Under load a window manager takes its time; a step that never comes still fails in the end.
+constexpr int settleTime = 20000;
+
 bool minimized(const QWidget* window)
 {
     return window->windowHandle() && window->windowHandle()->visibility() == QWindow::Minimized;
 }
 
+bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return false;
+    if (output)
+        *output = QString::fromLatin1(process.readAllStandardOutput());
+    return true;
+}
+
 // The window manager's stacking order, bottom first, as it tells every client.
 QList<WId> stacking()
 {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), { "-root", "_NET_CLIENT_LIST_STACKING" });
-    if (!xprop.waitForFinished(5000))
+    QString line;
+    if (!run(QStringLiteral("xprop"), { "-root", "_NET_CLIENT_LIST_STACKING" }, &line))
         return {};
-    const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
     QList<WId> windows;
     static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
     for (auto match = id.globalMatch(line); match.hasNext();)
@@ -53,12 +64,16 @@ bool inFront(const QWidget* window)
     return !order.isEmpty() && order.last() == window->window()->winId();
 }
 
-void trigger(QWidget* main, const char* action)
+// The user clicks the window's title: the window manager makes it the active one.
+bool activateOnDesktop(const QWidget* window)
 {
-    QAction* entry = main->findChild<QAction*>(QLatin1String(action));
-    QVERIFY2(entry, action);
-    entry->trigger();
+    return run(QStringLiteral("xdotool"),
+        { "windowactivate", "--sync", QString::number(window->window()->winId()) });
 }
+
+// Keys pressed on the X server itself, as a keyboard would, with the timestamps that tell the
+// window manager the user asked for what follows.
+bool pressOnDesktop(const QString& keys) { return run(QStringLiteral("xdotool"), { "key", keys }); }
 
 } // namespace
 
@@ -66,97 +81,98 @@ void TestDesktop::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display with a window manager");
+    for (const char* tool : { "xdotool", "xprop" }) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP("needs xdotool and xprop to press keys and read the window stack");
+    }
 }
 
 void TestDesktop::menuBringsWindowBack_data()
 {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("window");
 
-    QTest::newRow("Trainer 1 by Pokémon Tracking") << "mnuPT" << WindowNames::trainerOne();
-    QTest::newRow("Trainer 2 by Pokémon Tracking") << "mnuPT" << WindowNames::trainerTwo();
-    QTest::newRow("accuracy finder") << "mnuAcc" << WindowNames::accuracy();
-    QTest::newRow("critical hit finder") << "mnuCH" << WindowNames::criticalHit();
-    QTest::newRow("randomizer") << "mnuRan" << WindowNames::randomizer();
+    QTest::newRow("Trainer 1 by Pokémon Tracking") << "ctrl+t" << WindowNames::trainerOne();
+    QTest::newRow("Trainer 2 by Pokémon Tracking") << "ctrl+t" << WindowNames::trainerTwo();
+    QTest::newRow("accuracy finder") << "ctrl+a" << WindowNames::accuracy();
+    QTest::newRow("critical hit finder") << "ctrl+h" << WindowNames::criticalHit();
+    QTest::newRow("randomizer") << "ctrl+r" << WindowNames::randomizer();
 }
 
-// A minimized window, tool windows without a taskbar entry too, comes back from the menu with
-// what it holds, in front and active.
+// A minimized window, tool windows without a taskbar entry too, comes back from the menu's
+// shortcut, in front and active.
 void TestDesktop::menuBringsWindowBack()
 {
-    QFETCH(QString, action);
+    QFETCH(QString, keys);
     QFETCH(QString, window);
     UiFixture fixture;
     MainWindow* main = fixture.directory.showMain();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    trigger(main, qPrintable(action));
+    QVERIFY(activateOnDesktop(main));
+    QVERIFY(pressOnDesktop(keys));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.directory.find(window), settleTime);
     QWidget* shown = fixture.directory.find(window);
-    QVERIFY(shown);
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(QTest::qWaitForWindowExposed(shown, settleTime));
 
     shown->showMinimized();
-    QTRY_VERIFY(minimized(shown));
-    main->activateWindow();
-    QTRY_VERIFY(main->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(minimized(shown), settleTime);
+    QVERIFY(activateOnDesktop(main));
+    QTRY_VERIFY_WITH_TIMEOUT(main->isActiveWindow(), settleTime);
 
-    trigger(main, qPrintable(action));
+    QVERIFY(pressOnDesktop(keys));
+    QTRY_VERIFY_WITH_TIMEOUT(!minimized(shown), settleTime);
     QCOMPARE(fixture.directory.find(window), shown);
-    QTRY_VERIFY(!minimized(shown));
     QVERIFY(shown->isVisible());
     // Pokémon Tracking brings both rosters and leaves Trainer 2 in front.
-    QWidget* front = action == QLatin1String("mnuPT")
+    QWidget* front = keys == QLatin1String("ctrl+t")
         ? fixture.directory.find(WindowNames::trainerTwo())
         : shown;
-    QTRY_VERIFY(front->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(front->isActiveWindow(), settleTime);
+    QTRY_VERIFY_WITH_TIMEOUT(inFront(front), settleTime);
 }
 
 void TestDesktop::openedWindowIsActive_data() { menuBringsWindowBack_data(); }
 
-// Opened from the menu, a window is the one the keyboard types into, not the main window.
+// Opened from the menu's shortcut, a window is the one the keyboard types into next.
 void TestDesktop::openedWindowIsActive()
 {
-    QFETCH(QString, action);
+    QFETCH(QString, keys);
     QFETCH(QString, window);
     UiFixture fixture;
     MainWindow* main = fixture.directory.showMain();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-    trigger(main, qPrintable(action));
-    const QString front = action == QLatin1String("mnuPT") ? WindowNames::trainerTwo() : window;
-    QTRY_VERIFY(fixture.directory.find(front) && fixture.directory.find(front)->isActiveWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(activateOnDesktop(main));
+    QTRY_VERIFY_WITH_TIMEOUT(main->isActiveWindow(), settleTime);
+    QVERIFY(pressOnDesktop(keys));
+    const QString front = keys == QLatin1String("ctrl+t") ? WindowNames::trainerTwo() : window;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        fixture.directory.find(front) && fixture.directory.find(front)->isActiveWindow(),
+        settleTime);
     QVERIFY(!main->isActiveWindow());
-}
-
-// Keys pressed on the X server itself, as a keyboard would, with the timestamps that tell the
-// window manager the user asked for what follows.
-bool pressOnDesktop(const QString& keys)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), { QStringLiteral("key"), keys });
-    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }
 
 // An open window behind others comes to the front when the menu's shortcut shows it.
 void TestDesktop::openWindowComesToTheFront()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xprop and xdotool to read the stacking order and press keys");
     UiFixture fixture;
     MainWindow* main = fixture.directory.showMain();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-    trigger(main, "mnuAcc");
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(activateOnDesktop(main));
+    QVERIFY(pressOnDesktop(QStringLiteral("ctrl+a")));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.directory.find(WindowNames::accuracy()), settleTime);
     QWidget* accuracy = fixture.directory.find(WindowNames::accuracy());
-    QTRY_VERIFY(inFront(accuracy));
-    trigger(main, "mnuCH");
-    QWidget* critical = fixture.directory.find(WindowNames::criticalHit());
-    QTRY_VERIFY(inFront(critical));
-    main->activateWindow();
-    main->raise();
-    QTRY_VERIFY(inFront(main));
+    QTRY_VERIFY_WITH_TIMEOUT(inFront(accuracy), settleTime);
+    QVERIFY(activateOnDesktop(main));
+    QVERIFY(pressOnDesktop(QStringLiteral("ctrl+h")));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.directory.find(WindowNames::criticalHit()), settleTime);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        inFront(fixture.directory.find(WindowNames::criticalHit())), settleTime);
+    QVERIFY(activateOnDesktop(main));
+    QTRY_VERIFY_WITH_TIMEOUT(inFront(main), settleTime);
 
     QVERIFY(pressOnDesktop(QStringLiteral("ctrl+a")));
-    QTRY_VERIFY(inFront(accuracy));
-    QTRY_VERIFY(accuracy->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(inFront(accuracy), settleTime);
+    QTRY_VERIFY_WITH_TIMEOUT(accuracy->isActiveWindow(), settleTime);
 }
 
 QTEST_MAIN(TestDesktop)
