@@ -24,15 +24,21 @@ QList<Opener> openers()
     };
 }
 
+bool isOpenWindow(const QWidget* widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip;
+}
+
 QList<QWidget*> openWindows()
 {
     QList<QWidget*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = widget->windowType();
-        if (widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip)
+        if (isOpenWindow(widget))
             windows.append(widget);
     }
-    // The application's own order follows pointers and hashes; tests go by name.
+    // The application's own order follows pointers and hashes, which change from run to run;
+    // tests, and every pick of a seeded walk, go by name.
     std::stable_sort(windows.begin(), windows.end(),
         [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
     return windows;

@@ -17,10 +17,15 @@ struct Opener {
     std::function<void(WindowDirectory&)> open;
 };
 
-// One entry per way the program opens windows; "rosters" opens both trainer windows.
+// One entry per way the program opens windows, the main window first; "rosters" opens both
+// trainer windows.
 QList<Opener> openers();
 
-// The visible top-level windows, popups left out, in the order of their names.
+// A window the user sees: shown, and neither a popup (a list's drop-down, a menu) nor a tooltip.
+// The windows kept off the task bar are tool windows, and count.
+bool isOpenWindow(const QWidget* widget);
+
+// The open windows in the order of their names.
 QList<QWidget*> openWindows();
 
 // Runs visit once with every page of every stacked widget of the window (tab pages included)
