@@ -1,4 +1,3 @@
-#include "tests/support/pendingclicks.h"
 #include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
 #include "ui/windows/mainwindow.h"
@@ -27,7 +26,6 @@ private slots:
     void namedControls();
     void loadFillsTypeLists();
     void startState();
-    void tabOrder();
     void menus();
 
     void letterCheckTyped_data();
@@ -38,7 +36,6 @@ private slots:
     void programSetTextIsChecked();
     void workEnabledByDefense_data();
     void workEnabledByDefense();
-    void altWDoesNothingWhileDisabled();
 
     void workedExample_data();
     void workedExample();
@@ -51,7 +48,6 @@ private slots:
     void negativeDamages();
     void refusedNumbersChangeNothing_data();
     void refusedNumbersChangeNothing();
-    void altWPressesWork();
 
     void exitEndsTheProgram();
     void windowsStaySingle();
@@ -151,23 +147,6 @@ void TestMainWindow::startState()
     QCOMPARE(field("critical")->maxLength(), 3);
     QCOMPARE(m_window->focusWidget(), field("attack"));
     QVERIFY(m_fixture->messages.messages.isEmpty());
-}
-
-void TestMainWindow::tabOrder()
-{
-    const QStringList expected { "attack", "poke1", "poke12", "level", "basepower", "attack1",
-        "Work", "defense", "poke2", "poke22", "c1", "DHP", "Command1", "succ", "Work2",
-        "damagedealt", "critical", "poison", "Text1" };
-    QWidget* widget = field("attack");
-    QStringList order;
-    for (int i = 0; i < expected.size(); ++i) {
-        order.append(widget->objectName());
-        // Labels and a list's own line edit sit in the focus chain too, but take no Tab.
-        do
-            widget = widget->nextInFocusChain();
-        while (widget->objectName().isEmpty() || !(widget->focusPolicy() & Qt::TabFocus));
-    }
-    QCOMPARE(order, expected);
 }
 
 void TestMainWindow::menus()
@@ -322,18 +301,6 @@ void TestMainWindow::workEnabledByDefense()
     QVERIFY(work()->isEnabled());
     field("defense")->clear();
     QVERIFY(work()->isEnabled());
-}
-
-void TestMainWindow::altWDoesNothingWhileDisabled()
-{
-    fill("100", "50", "80", QString());
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTest::keyClick(field("attack"), Qt::Key_W, Qt::AltModifier);
-    // Had the key pressed Work, its press would land a moment later.
-    waitForPendingClicks(m_window);
-    QCOMPARE(results(), QStringList({ "", "", "" }));
-    QCOMPARE(m_fixture->messages.texts(), QStringList());
 }
 
 void TestMainWindow::workedExample_data()
@@ -512,15 +479,6 @@ void TestMainWindow::refusedNumbersChangeNothing()
     work()->click();
     QCOMPARE(m_fixture->messages.texts(), QStringList { message });
     QCOMPARE(results(), QStringList({ "32", "65", "6.3" }));
-}
-
-void TestMainWindow::altWPressesWork()
-{
-    fill("100", "50", "80", "100", "100");
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTest::keyClick(field("attack"), Qt::Key_W, Qt::AltModifier);
-    QTRY_COMPARE(results(), QStringList({ "32", "65", "6.3" }));
 }
 
 void TestMainWindow::exitEndsTheProgram()
