@@ -42,6 +42,8 @@ private slots:
     void levelMissingChangesNothing_data();
     void levelMissingChangesNothing();
     void overLimitMessageComesFirst();
+    void overLimitMessageGoesWithTheShownLimit_data();
+    void overLimitMessageGoesWithTheShownLimit();
     void criticalOverLimitHasNoMessage();
     void immunePairing_data();
     void immunePairing();
@@ -386,6 +388,36 @@ void TestMainWindow::overLimitMessageComesFirst()
     fill("100", "50", "80", "100", "100");
     work()->click();
     QCOMPARE(results(), QStringList({ "32", "65", "6.3" }));
+}
+
+void TestMainWindow::overLimitMessageGoesWithTheShownLimit_data()
+{
+    QTest::addColumn<QString>("attack");
+    QTest::addColumn<QString>("shown");
+
+    // With level 128, base power 1 and defense 1 the normal damage is attack + 1.
+    QTest::newRow("998") << "997"
+                         << "998";
+    QTest::newRow("999, the last shown") << "998"
+                                         << "999";
+    QTest::newRow("999.5") << "998.5"
+                           << ">999";
+    QTest::newRow("1000") << "999"
+                          << ">999";
+}
+
+// The message that the defender fainted comes exactly when the damage box shows it over the
+// limit, never beside a number.
+void TestMainWindow::overLimitMessageGoesWithTheShownLimit()
+{
+    QFETCH(QString, attack);
+    QFETCH(QString, shown);
+
+    fill(attack, "128", "1", "1", "100");
+    work()->click();
+    QCOMPARE(field("damagedealt")->text(), shown);
+    const QStringList fainted { "Damage dealt is over 999! Defending Pokémon fainted!" };
+    QCOMPARE(m_fixture->messages.texts(), shown == QLatin1String(">999") ? fainted : QStringList());
 }
 
 void TestMainWindow::criticalOverLimitHasNoMessage()
