@@ -6,7 +6,6 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -114,31 +113,12 @@ private slots:
     void everyOverlayIsThere();
 };
 
-void TestLayout::noControlsOverlap_data()
-{
-    QTest::addColumn<int>("opener");
-    const QList<EveryWindow::Opener> openers = EveryWindow::openers();
-    for (qsizetype i = 0; i < openers.size(); ++i)
-        QTest::newRow(qPrintable(openers[i].tag)) << int(i);
-}
+void TestLayout::noControlsOverlap_data() { EveryWindow::addOpenerRows(); }
 
 void TestLayout::noControlsOverlap()
 {
     QFETCH(int, opener);
-    UiFixture fixture;
-    EveryWindow::openers().at(opener).open(fixture.directory);
-    const QList<QWidget*> windows = EveryWindow::openWindows();
-    QVERIFY(!windows.isEmpty());
-
-    QStringList problems;
-    for (QWidget* window : windows)
-        EveryWindow::forEachPage(window, [&] { problems << overlaps(window); });
-    problems.removeDuplicates();
-    for (const QString& line : std::as_const(problems))
-        qWarning().noquote() << line;
-    QVERIFY2(problems.isEmpty(),
-        qPrintable(
-            QStringLiteral("%1 pairs of controls overlap, listed above").arg(problems.size())));
+    EveryWindow::checkEveryPage(opener, overlaps, QStringLiteral("pairs of controls overlap"));
 }
 
 // An exception that no longer matches two overlapping controls would hide a new overlap of

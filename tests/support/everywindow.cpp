@@ -1,10 +1,13 @@
 #include "tests/support/everywindow.h"
 
+#include "tests/support/uifixture.h"
 #include "ui/windows/windowdirectory.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +25,15 @@ QList<Opener> openers()
         { QStringLiteral("randomizer"),
             [](WindowDirectory& windows) { windows.showRandomizer(); } },
     };
+}
+
+QWidget* open(WindowDirectory& directory, const QString& opener, const QString& window)
+{
+    for (const Opener& candidate : openers()) {
+        if (candidate.tag == opener)
+            candidate.open(directory);
+    }
+    return directory.find(window);
 }
 
 bool isOpenWindow(const QWidget* widget)
@@ -88,6 +100,38 @@ QString path(const QWidget* widget)
     if (widget->objectName().isEmpty() || parent->isWindow())
         return path(parent) + QLatin1Char('/') + name;
     return widget->window()->objectName() + QLatin1Char('/') + name;
+}
+
+void addOpenerRows()
+{
+    QTest::addColumn<int>("opener");
+    const QList<Opener> all = openers();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all[i].tag)) << int(i);
+}
+
+void checkEveryPage(
+    int opener, const std::function<QStringList(QWidget* window)>& find, const QString& found)
+{
+    UiFixture fixture;
+    openers().at(opener).open(fixture.directory);
+    const QList<QWidget*> windows = openWindows();
+    if (windows.isEmpty()) {
+        QTest::qFail("no window opened", __FILE__, __LINE__);
+        return;
+    }
+    QStringList problems;
+    for (QWidget* window : windows)
+        forEachPage(window, [&] { problems << find(window); });
+    problems.removeAll(QString());
+    problems.removeDuplicates();
+    for (const QString& line : std::as_const(problems))
+        qWarning().noquote() << line;
+    if (!problems.isEmpty()) {
+        const QString failure
+            = QStringLiteral("%1 %2, listed above").arg(problems.size()).arg(found);
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+    }
 }
 
 } // namespace EveryWindow
