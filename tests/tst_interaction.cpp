@@ -11,6 +11,7 @@
 #include "data/evadestagetable.h"
 #include "data/movecatalogue.h"
 #include "tests/support/everywindow.h"
+#include "tests/support/numberwalk.h"
 #include "tests/support/randomtexts.h"
 #include "tests/support/uifixture.h"
 #include "tests/support/walk.h"
@@ -325,22 +326,6 @@ QString checkRoster(QWidget* window, Session&)
 }
 
 // What Generate can leave in the result box for the mode chosen, with the boxes as they stand.
-// The Numbers walk as the window does it by hand: from the first number upwards for as long as
-// the value does not exceed the top, the first value with u < step * k. Wide ranges are left
-// out, since a walk over them takes too long.
-std::optional<double> walkedNumber(double first, double top, float u)
-{
-    const double n = top - first;
-    if (!(n > 0.0) || n > 100000.0)
-        return std::nullopt;
-    const double step = 1.0 / n;
-    for (int k = 1; first + (k - 1) <= top; ++k) {
-        if (static_cast<double>(u) < step * k)
-            return first + (k - 1);
-    }
-    return std::nullopt;
-}
-
 QString checkGenerated(const QString& result, const QList<QRadioButton*>& options,
     const QString& first, const QString& second, std::optional<float> draw)
 {
@@ -350,7 +335,10 @@ QString checkGenerated(const QString& result, const QList<QRadioButton*>& option
         const auto low = NumberText::toNumber(first);
         const auto high = NumberText::toNumber(second);
         if (low && high && draw) {
-            if (const auto walked = walkedNumber(*low, *high + 1.0, *draw);
+            // Wide ranges are left out, since a walk over them takes too long.
+            const double top = *high + 1.0;
+            if (const auto walked
+                = top - *low > 100000.0 ? std::nullopt : walkedNumber(*low, top, *draw);
                 walked && result != NumberText::fromNumber(*walked))
                 return QStringLiteral("Numbers from ") + quoted(first) + QStringLiteral(" to ")
                     + quoted(second) + QStringLiteral(" with the draw %1 gave ").arg(*draw)

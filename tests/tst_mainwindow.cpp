@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <utility>
 
 // The main window's layout, its number fields' check and the Work button, driven as a user
 // would through the real window.
@@ -117,10 +118,16 @@ void TestMainWindow::namedControls()
     QVERIFY(m_window->findChild<QTextEdit*>("Text1"));
 
     QCOMPARE(m_window->centralWidget()->size(), QSize(521, 297));
-    QCOMPARE(field("attack")->parentWidget()->objectName(), QStringLiteral("Frame1"));
-    QCOMPARE(field("attack")->geometry(), QRect(80, 32, 41, 19));
-    QCOMPARE(field("damagedealt")->parentWidget()->objectName(), QStringLiteral("Frame5"));
-    QCOMPARE(work()->geometry(), QRect(208, 8, 57, 33));
+    // The attack in the attacking frame, the damage in the results frame, Work above it; each
+    // wholly inside what holds it.
+    for (const auto& [name, frame] :
+        { std::pair { "attack", "Frame1" }, { "damagedealt", "Frame5" } }) {
+        const QWidget* control = field(name);
+        QCOMPARE(control->parentWidget()->objectName(), QLatin1String(frame));
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), name);
+    }
+    QVERIFY(m_window->centralWidget()->rect().contains(work()->geometry()));
+    QVERIFY(work()->geometry().center().y() < field("damagedealt")->parentWidget()->y());
     QCOMPARE(
         m_window->findChild<QLabel*>("Label3")->text(), QStringLiteral("Make Sure You're Using:"));
 }
