@@ -42,9 +42,13 @@ namespace {
         switch (below(engine, 10)) {
         case 0:
             return QString::number(below(engine, 1000));
-        case 1:
-            return QString::number(std::uniform_real_distribution<double>(-1e6, 1e6)(engine), 'g',
-                1 + below(engine, 17));
+        case 1: {
+            // One draw after the other: the order in which a call's arguments are worked out
+            // differs between compilers, and the texts would with it.
+            const int digits = 1 + below(engine, 17);
+            return QString::number(
+                std::uniform_real_distribution<double>(-1e6, 1e6)(engine), 'g', digits);
+        }
         case 2:
             if (!words.isEmpty())
                 return pickOf(engine, words);
@@ -66,9 +70,11 @@ QString randomNumber(Engine& engine)
         return QString::number(below(engine, 1000));
     case 1:
         return QString::number(1 + below(engine, 300));
-    case 2:
+    case 2: {
+        const int digits = 1 + below(engine, 8);
         return QString::number(
-            std::uniform_real_distribution<double>(0.0, 2000.0)(engine), 'g', 1 + below(engine, 8));
+            std::uniform_real_distribution<double>(0.0, 2000.0)(engine), 'g', digits);
+    }
     default:
         return pickOf(engine, extremes);
     }
