@@ -6,7 +6,6 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
-#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -63,7 +62,7 @@ QStringList unnamedInputs(QWidget* window)
             || isPartOfAnother(widget))
             continue;
         if (spokenName(widget).isEmpty())
-            unnamed << EveryWindow::path(widget);
+            unnamed << EveryWindow::path(widget) + QStringLiteral(" has no accessible name");
     }
     return unnamed;
 }
@@ -81,30 +80,12 @@ private slots:
     void otherWindowNames();
 };
 
-void TestAccessibleNames::everyInputIsNamed_data()
-{
-    QTest::addColumn<int>("opener");
-    const QList<EveryWindow::Opener> openers = EveryWindow::openers();
-    for (qsizetype i = 0; i < openers.size(); ++i)
-        QTest::newRow(qPrintable(openers[i].tag)) << int(i);
-}
+void TestAccessibleNames::everyInputIsNamed_data() { EveryWindow::addOpenerRows(); }
 
 void TestAccessibleNames::everyInputIsNamed()
 {
     QFETCH(int, opener);
-    UiFixture fixture;
-    EveryWindow::openers().at(opener).open(fixture.directory);
-    const QList<QWidget*> windows = EveryWindow::openWindows();
-    QVERIFY(!windows.isEmpty());
-
-    QStringList unnamed;
-    for (QWidget* window : windows)
-        EveryWindow::forEachPage(window, [&] { unnamed << unnamedInputs(window); });
-    unnamed.removeDuplicates();
-    for (const QString& line : std::as_const(unnamed))
-        qWarning().noquote() << line << "has no accessible name";
-    QVERIFY2(unnamed.isEmpty(),
-        qPrintable(QStringLiteral("%1 inputs have no name, listed above").arg(unnamed.size())));
+    EveryWindow::checkEveryPage(opener, unnamedInputs, QStringLiteral("inputs have no name"));
 }
 
 void TestAccessibleNames::mainWindowNames_data()
@@ -245,11 +226,7 @@ void TestAccessibleNames::otherWindowNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     UiFixture fixture;
-    for (const EveryWindow::Opener& candidate : EveryWindow::openers()) {
-        if (candidate.tag == opener)
-            candidate.open(fixture.directory);
-    }
-    QWidget* shown = fixture.directory.find(window);
+    QWidget* shown = EveryWindow::open(fixture.directory, opener, window);
     QVERIFY(shown);
     auto* widget = fixture.child<QWidget>(shown, control);
     QVERIFY(widget);

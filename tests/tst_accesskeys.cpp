@@ -2,6 +2,7 @@
 #include "tests/support/uifixture.h"
 #include "ui/windows/mainwindow.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,8 +14,8 @@ class TestAccessKeys : public QObject {
 private slots:
     void menuShortcutOpensWindows_data();
     void menuShortcutOpensWindows();
-    void altWPressesWork();
-    void altWDoesNothingWhileWorkIsDisabled();
+    void altW_data();
+    void altW();
 };
 
 void TestAccessKeys::menuShortcutOpensWindows_data()
@@ -51,38 +52,57 @@ void TestAccessKeys::menuShortcutOpensWindows()
     QCOMPARE(attack->text(), QStringLiteral("12"));
 }
 
-void TestAccessKeys::altWPressesWork()
+void TestAccessKeys::altW_data()
 {
-    UiFixture fixture;
-    MainWindow* main = fixture.directory.showMain();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-    QTest::keyClicks(
-        fixture.child<QLineEdit>(main, QStringLiteral("defense")), QStringLiteral("5"));
-    auto* attack = fixture.child<QLineEdit>(main, QStringLiteral("attack"));
-    attack->setFocus();
+    // attack, level, base power, defense and HP as typed before the key.
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("workEnabled");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("results");
 
-    // With no level, Work answers with its first message. An access key presses its button
-    // the way a click does, a moment later.
-    QTest::keyClick(attack, Qt::Key_W, Qt::AltModifier);
-
-    QTRY_COMPARE(
-        fixture.messages.texts(), QStringList { QStringLiteral("Level of Pokémon required!") });
-    QCOMPARE(attack->text(), QString());
+    const QStringList none { "", "", "" };
+    QTest::newRow("every field filled, Work computes") << QStringList { "100", "50", "80", "100",
+        "100" } << true << QStringList() << QStringList { "32", "65", "6.3" };
+    QTest::newRow("no level, Work asks for one")
+        << QStringList { "", "", "", "5", "" } << true
+        << QStringList { "Level of Pokémon required!" } << none;
+    QTest::newRow("nothing typed, Work disabled")
+        << QStringList { "", "", "", "", "" } << false << QStringList() << none;
+    QTest::newRow("all but the defense, Work disabled")
+        << QStringList { "100", "50", "80", "", "" } << false << QStringList() << none;
 }
 
-void TestAccessKeys::altWDoesNothingWhileWorkIsDisabled()
+// Alt+W presses Work the way a click does, a moment later, and types no "w" into the field
+// that has the focus; while Work is disabled it does nothing at all.
+void TestAccessKeys::altW()
 {
+    QFETCH(QStringList, fields);
+    QFETCH(bool, workEnabled);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, results);
+
     UiFixture fixture;
     MainWindow* main = fixture.directory.showMain();
     QVERIFY(QTest::qWaitForWindowActive(main));
-    QVERIFY(!fixture.child<QPushButton>(main, QStringLiteral("Work"))->isEnabled());
+    const auto field = [&](const char* name) { return fixture.child<QLineEdit>(main, name); };
+    const QList<const char*> inputs { "attack", "level", "basepower", "defense", "DHP" };
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        QTest::keyClicks(field(inputs[i]), fields[i]);
+    // The type lists' prompts are equal texts and would earn the same-type bonus.
+    fixture.child<QComboBox>(main, QStringLiteral("attack1"))
+        ->setEditText(QStringLiteral("Normal"));
+    QCOMPARE(fixture.child<QPushButton>(main, QStringLiteral("Work"))->isEnabled(), workEnabled);
+    QLineEdit* attack = field("attack");
+    attack->setFocus();
 
-    QTest::keyClick(
-        fixture.child<QLineEdit>(main, QStringLiteral("attack")), Qt::Key_W, Qt::AltModifier);
-    // Had the key pressed Work, its press would land a moment later.
+    QTest::keyClick(attack, Qt::Key_W, Qt::AltModifier);
     waitForPendingClicks(main);
 
-    QCOMPARE(fixture.messages.texts(), QStringList());
+    QCOMPARE(fixture.messages.texts(), messages);
+    QCOMPARE(QStringList({ field("damagedealt")->text(), field("critical")->text(),
+                 field("poison")->text() }),
+        results);
+    QCOMPARE(attack->text(), fields[0]);
 }
 
 QTEST_MAIN(TestAccessKeys)

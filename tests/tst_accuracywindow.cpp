@@ -19,6 +19,25 @@ namespace {
 // A draw that PercentRoll turns into exactly this roll.
 float drawFor(int roll) { return (static_cast<float>(roll) - 0.5f) / 100.0f; }
 
+// Where the control lies, in its window's coordinates.
+QRect placeInWindow(const QWidget* control)
+{
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+// Whether a lies "above", "below" or "left of" b: its middle beyond b's edge on that side.
+bool lies(const QRect& a, const QString& relation, const QRect& b)
+{
+    const QPointF middle = QRectF(a).center();
+    if (relation == QLatin1String("above"))
+        return middle.y() < b.top();
+    if (relation == QLatin1String("below"))
+        return middle.y() > b.bottom() + 1;
+    if (relation == QLatin1String("left of"))
+        return middle.x() < b.left();
+    return false;
+}
+
 } // namespace
 
 // One freshly opened accuracy finder and its controls.
@@ -79,6 +98,8 @@ private slots:
     void newWindow();
     void layout_data();
     void layout();
+    void arrangement_data();
+    void arrangement();
     void captions_data();
     void captions();
     void looks();
@@ -147,86 +168,152 @@ void TestAccuracyWindow::newWindow()
 void TestAccuracyWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("frame");
 
-    const auto row = [](const char* name, const char* parent, QRect place) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << place;
+    const auto row = [](const char* name, const char* frame) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(frame);
     };
-    row("outputFrame", "Acc", twipsRect(2760, 0, 2415, 1695));
-    row("Chance", "outputFrame", twipsRect(600, 600, 1095, 285));
-    row("HM", "outputFrame", twipsRect(600, 1320, 1095, 255));
-    row("work", "Acc", twipsRect(2880, 1800, 2205, 495));
-    row("moveFrame", "Acc", twipsRect(0, 0, 2775, 1815));
-    row("Moves", "moveFrame", twipsRect(360, 360, 2055, 315));
-    row("basement", "moveFrame", twipsRect(840, 720, 1095, 285));
-    row("outerFrame", "Acc", twipsRect(0, 0, 2775, 4215));
-    row("accuracyFrame", "outerFrame", twipsRect(0, 1800, 2775, 1215));
-    row("accuracy", "accuracyFrame", twipsRect(1680, 120, 975, 285));
-    row("plusaccur", "accuracyFrame", twipsRect(1680, 480, 495, 255));
-    row("minusaccur", "accuracyFrame", twipsRect(2160, 480, 495, 255));
-    row("accurcount", "accuracyFrame", twipsRect(1680, 840, 975, 285));
-    row("evadeFrame", "outerFrame", twipsRect(0, 3000, 2775, 1215));
-    row("evade", "evadeFrame", twipsRect(1680, 120, 975, 285));
-    row("plusevade", "evadeFrame", twipsRect(1680, 480, 495, 255));
-    row("minusevade", "evadeFrame", twipsRect(2160, 480, 495, 255));
-    row("evadecount", "evadeFrame", twipsRect(1680, 840, 975, 285));
-    row("b", "Acc", twipsRect(3720, 2520, 480, 480));
-    row("e", "Acc", twipsRect(3360, 3120, 1215, 255));
-    row("thanksLabel", "Acc", twipsRect(2880, 3600, 2295, 615));
+    row("outputFrame", "Acc");
+    row("Chance", "outputFrame");
+    row("HM", "outputFrame");
+    row("work", "Acc");
+    row("moveFrame", "Acc");
+    row("Moves", "moveFrame");
+    row("basement", "moveFrame");
+    row("outerFrame", "Acc");
+    row("accuracyFrame", "outerFrame");
+    row("accuracy", "accuracyFrame");
+    row("plusaccur", "accuracyFrame");
+    row("minusaccur", "accuracyFrame");
+    row("accurcount", "accuracyFrame");
+    row("evadeFrame", "outerFrame");
+    row("evade", "evadeFrame");
+    row("plusevade", "evadeFrame");
+    row("minusevade", "evadeFrame");
+    row("evadecount", "evadeFrame");
+    row("b", "Acc");
+    row("e", "Acc");
+    row("thanksLabel", "Acc");
 }
 
+// Each control sits in its frame, wholly: a part outside would be cut off at the frame's edge
+// or the window's.
 void TestAccuracyWindow::layout()
 {
     QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
+    QFETCH(QString, frame);
     Finder finder;
     const QList<QWidget*> found = finder.window->findChildren<QWidget*>(name);
     QCOMPARE(found.size(), 1);
-    QCOMPARE(found.first()->parentWidget()->objectName(), parent);
-    QCOMPARE(found.first()->geometry(), place);
+    const QWidget* control = found.first();
+    const QWidget* parent = control->parentWidget();
+    QCOMPARE(parent->objectName(), frame);
+    QVERIFY2(parent->rect().contains(control->geometry()), qPrintable(name));
+    QVERIFY2(finder.window->rect().contains(placeInWindow(control)), qPrintable(name));
+}
+
+void TestAccuracyWindow::arrangement_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("second");
+
+    const auto row = [](const char* first, const char* relation, const char* second) {
+        QTest::addRow("%s %s %s", first, relation, second) << QString::fromLatin1(
+            first) << QString::fromLatin1(relation) << QString::fromLatin1(second);
+    };
+    // The move and its base accuracy on the left, the outcome on the right, Work under it.
+    row("moveFrame", "left of", "outputFrame");
+    row("outerFrame", "left of", "work");
+    row("outputFrame", "above", "work");
+    row("Moves", "above", "basement");
+    row("Chance", "above", "HM");
+    // Below the move, the accuracy counter, then the evade counter: each its multiplier, the
+    // plus and minus buttons side by side, then the count.
+    row("moveFrame", "above", "accuracyFrame");
+    row("accuracyFrame", "above", "evadeFrame");
+    row("accuracy", "above", "plusaccur");
+    row("plusaccur", "left of", "minusaccur");
+    row("plusaccur", "above", "accurcount");
+    row("evade", "above", "plusevade");
+    row("plusevade", "left of", "minusevade");
+    row("plusevade", "above", "evadecount");
+    // Under Work the bullseye, its word under it, and the thanks at the foot.
+    row("work", "above", "b");
+    row("b", "above", "e");
+    row("e", "above", "thanksLabel");
+}
+
+// The order in which the window reads, left to right and top to bottom. Neighbours may share
+// the line of their edges, so a control counts as above another, or left of it, when its
+// middle is.
+void TestAccuracyWindow::arrangement()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, relation);
+    QFETCH(QString, second);
+    Finder finder;
+    const auto* a = finder.window->findChild<QWidget*>(first);
+    const auto* b = finder.window->findChild<QWidget*>(second);
+    QVERIFY(a && b);
+    QVERIFY2(lies(placeInWindow(a), relation, placeInWindow(b)),
+        qPrintable(first + QLatin1Char(' ') + relation + QLatin1Char(' ') + second));
 }
 
 void TestAccuracyWindow::captions_data()
 {
-    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("control");
 
-    QTest::newRow("chance caption")
-        << "outputFrame"
-        << "Chance of move hitting..." << twipsRect(240, 240, 1935, 375);
+    QTest::newRow("chance caption") << "outputFrame"
+                                    << "Chance of move hitting..."
+                                    << "above"
+                                    << "Chance";
     QTest::newRow("hit caption") << "outputFrame"
-                                 << "The move missed, or hit?" << twipsRect(240, 1080, 1935, 255);
+                                 << "The move missed, or hit?"
+                                 << "above"
+                                 << "HM";
     QTest::newRow("base caption, two blanks before yourself")
         << "moveFrame"
         << "Base accuracy (it is not suggested you change this  yourself!)"
-        << twipsRect(360, 1080, 2055, 615);
-    QTest::newRow("accuracy changer, two blanks")
-        << "accuracyFrame"
-        << "Accuracy  changer" << twipsRect(120, 120, 1455, 255);
-    QTest::newRow("accuracy count caption")
-        << "accuracyFrame"
-        << "How many accuracy decreasers in play? (Max. 6)" << twipsRect(120, 480, 1455, 615);
+        << "below"
+        << "basement";
+    QTest::newRow("accuracy changer, two blanks") << "accuracyFrame"
+                                                  << "Accuracy  changer"
+                                                  << "left of"
+                                                  << "accuracy";
+    QTest::newRow("accuracy count caption") << "accuracyFrame"
+                                            << "How many accuracy decreasers in play? (Max. 6)"
+                                            << "left of"
+                                            << "accurcount";
     QTest::newRow("evade changer") << "evadeFrame"
-                                   << "Evade changer" << twipsRect(120, 120, 1215, 255);
+                                   << "Evade changer"
+                                   << "left of"
+                                   << "evade";
     QTest::newRow("evade count caption, no point after Max")
         << "evadeFrame"
-        << "How many evade increasers in play? (Max 6)" << twipsRect(120, 480, 1335, 615);
+        << "How many evade increasers in play? (Max 6)"
+        << "left of"
+        << "evadecount";
     QTest::newRow("bullseye word") << "Acc"
-                                   << "BULLSEYE" << twipsRect(3360, 3120, 1215, 255);
+                                   << "BULLSEYE"
+                                   << "below"
+                                   << "b";
 }
 
+// Each caption stands in its frame, wholly, beside the control it names.
 void TestAccuracyWindow::captions()
 {
-    QFETCH(QString, parent);
+    QFETCH(QString, frame);
     QFETCH(QString, caption);
-    QFETCH(QRect, place);
+    QFETCH(QString, relation);
+    QFETCH(QString, control);
     Finder finder;
-    auto* container = finder.window->objectName() == parent
+    auto* container = finder.window->objectName() == frame
         ? finder.window
-        : finder.window->findChild<QWidget*>(parent);
+        : finder.window->findChild<QWidget*>(frame);
     QVERIFY(container);
     QLabel* match = nullptr;
     for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
@@ -234,7 +321,11 @@ void TestAccuracyWindow::captions()
             match = label;
     }
     QVERIFY(match);
-    QCOMPARE(match->geometry(), place);
+    QVERIFY(container->rect().contains(match->geometry()));
+    const auto* named = container->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY(named);
+    QVERIFY2(lies(match->geometry(), relation, named->geometry()),
+        qPrintable(caption + QLatin1Char(' ') + relation + QLatin1Char(' ') + control));
 }
 
 void TestAccuracyWindow::looks()

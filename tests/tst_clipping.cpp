@@ -315,16 +315,6 @@ QString textProblem(const QWidget* widget, const QString& text)
         .arg(EveryWindow::path(widget), QString::fromLatin1(widget->metaObject()->className()));
 }
 
-// Opens the windows of the opener with that tag and returns the one with that name.
-QWidget* openWindow(UiFixture& fixture, const QString& opener, const QString& window)
-{
-    for (const EveryWindow::Opener& candidate : EveryWindow::openers()) {
-        if (candidate.tag == opener)
-            candidate.open(fixture.directory);
-    }
-    return fixture.directory.find(window);
-}
-
 } // namespace
 
 class TestClipping : public QObject {
@@ -340,34 +330,17 @@ private slots:
     void listEntries();
 };
 
-void TestClipping::everyWindow_data()
-{
-    QTest::addColumn<int>("opener");
-    const QList<EveryWindow::Opener> openers = EveryWindow::openers();
-    for (qsizetype i = 0; i < openers.size(); ++i)
-        QTest::newRow(qPrintable(openers[i].tag)) << int(i);
-}
+void TestClipping::everyWindow_data() { EveryWindow::addOpenerRows(); }
 
 void TestClipping::everyWindow()
 {
     QFETCH(int, opener);
-    UiFixture fixture;
-    EveryWindow::openers().at(opener).open(fixture.directory);
-    const QList<QWidget*> windows = EveryWindow::openWindows();
-    QVERIFY(!windows.isEmpty());
-
-    QStringList problems;
-    for (QWidget* window : windows) {
-        problems << captionProblem(window);
-        EveryWindow::forEachPage(window, [&] { problems << visibleTextProblems(window); });
-    }
-    problems.removeAll(QString());
-    problems.removeDuplicates();
-    // One line per control, since a failure message alone is cut short.
-    for (const QString& line : std::as_const(problems))
-        qWarning().noquote() << line;
-    QVERIFY2(problems.isEmpty(),
-        qPrintable(QStringLiteral("%1 texts are cut off, listed above").arg(problems.size())));
+    EveryWindow::checkEveryPage(
+        opener,
+        [](QWidget* window) {
+            return QStringList { captionProblem(window) } + visibleTextProblems(window);
+        },
+        QStringLiteral("texts are cut off"));
 }
 
 void TestClipping::mainWindowResults_data()
@@ -469,7 +442,7 @@ void TestClipping::shownTexts()
     QFETCH(QString, control);
     QFETCH(QString, text);
     UiFixture fixture;
-    QWidget* shown = openWindow(fixture, opener, window);
+    QWidget* shown = EveryWindow::open(fixture.directory, opener, window);
     QVERIFY(shown);
     const QWidget* widget = fixture.child<QWidget>(shown, control);
     QVERIFY(widget);
@@ -508,7 +481,7 @@ void TestClipping::listEntries()
     QFETCH(QString, window);
     QFETCH(QString, list);
     UiFixture fixture;
-    QWidget* shown = openWindow(fixture, opener, window);
+    QWidget* shown = EveryWindow::open(fixture.directory, opener, window);
     QVERIFY(shown);
     const auto* entries = fixture.child<QComboBox>(shown, list);
     QVERIFY(entries);

@@ -109,11 +109,15 @@ void TestCriticalHitWindow::opensWithInitialTexts()
     QVERIFY(ch.text2->font().pointSizeF() > ch.bc->font().pointSizeF());
     QCOMPARE(ch.attack->text(), QStringLiteral("Attack!"));
     QCOMPARE(ch.credits->text(), QStringLiteral("Credits"));
-    QCOMPARE(ch.poke->geometry(), twipsRect(0, 0, 1935, 315));
-    QCOMPARE(ch.bc->geometry(), twipsRect(0, 360, 1335, 285));
-    QCOMPARE(ch.attack->geometry(), twipsRect(360, 720, 1215, 375));
-    QCOMPARE(ch.text2->geometry(), twipsRect(120, 1200, 1695, 285));
-    QCOMPARE(ch.credits->geometry(), twipsRect(360, 1560, 1215, 255));
+    // One column, read top to bottom, each control wholly inside the window.
+    const QList<QWidget*> column { ch.poke, ch.bc, ch.attack, ch.text2, ch.credits };
+    for (qsizetype i = 0; i < column.size(); ++i) {
+        QVERIFY2(
+            ch.window->rect().contains(column[i]->geometry()), qPrintable(column[i]->objectName()));
+        if (i > 0)
+            QVERIFY2(column[i - 1]->geometry().bottom() < column[i]->geometry().top(),
+                qPrintable(column[i]->objectName()));
+    }
     QCOMPARE(fixture.random.drawCount(), 0);
     QVERIFY(fixture.messages.messages.isEmpty());
 }

@@ -289,16 +289,22 @@ void TestDamageCalculator::poison()
 void TestDamageCalculator::overLimit_data()
 {
     QTest::addColumn<QString>("attack");
+    QTest::addColumn<double>("damage");
     QTest::addColumn<bool>("over");
 
     // With level 128, base power 1 and defense 1 the normal damage is attack + 1, exactly.
-    QTest::newRow("exactly 999") << "998" << false;
-    QTest::newRow("999.5") << "998.5" << true;
+    // A damage of 999 still shows; the least bit more faints the defender.
+    QTest::newRow("998, one below") << "997" << 998.0 << false;
+    QTest::newRow("exactly 999") << "998" << 999.0 << false;
+    QTest::newRow("999.5") << "998.5" << 999.5 << true;
+    QTest::newRow("1000") << "999" << 1000.0 << true;
+    QTest::newRow("far above") << "50000" << 50001.0 << true;
 }
 
 void TestDamageCalculator::overLimit()
 {
     QFETCH(QString, attack);
+    QFETCH(double, damage);
     QFETCH(bool, over);
 
     DamageInput input = neutral();
@@ -307,8 +313,9 @@ void TestDamageCalculator::overLimit()
     input.basePower = QStringLiteral("1");
     input.defenseStat = QStringLiteral("1");
     const DamageResult result = compute(input);
+    QCOMPARE(result.error, DamageError::None);
+    QCOMPARE(result.normalDamage, damage);
     QCOMPARE(result.overLimit, over);
-    QCOMPARE(result.overLimit, result.normalDamage > 999);
 }
 
 void TestDamageCalculator::negativeAttack()

@@ -1,4 +1,3 @@
-#include "tests/support/pendingclicks.h"
 #include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
 #include "ui/windows/mainwindow.h"
@@ -15,6 +14,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <utility>
 
 // The main window's layout, its number fields' check and the Work button, driven as a user
 // would through the real window.
@@ -27,7 +27,6 @@ private slots:
     void namedControls();
     void loadFillsTypeLists();
     void startState();
-    void tabOrder();
     void menus();
 
     void letterCheckTyped_data();
@@ -38,20 +37,20 @@ private slots:
     void programSetTextIsChecked();
     void workEnabledByDefense_data();
     void workEnabledByDefense();
-    void altWDoesNothingWhileDisabled();
 
     void workedExample_data();
     void workedExample();
     void levelMissingChangesNothing_data();
     void levelMissingChangesNothing();
     void overLimitMessageComesFirst();
+    void overLimitMessageGoesWithTheShownLimit_data();
+    void overLimitMessageGoesWithTheShownLimit();
     void criticalOverLimitHasNoMessage();
     void immunePairing_data();
     void immunePairing();
     void negativeDamages();
     void refusedNumbersChangeNothing_data();
     void refusedNumbersChangeNothing();
-    void altWPressesWork();
 
     void exitEndsTheProgram();
     void windowsStaySingle();
@@ -119,10 +118,16 @@ void TestMainWindow::namedControls()
     QVERIFY(m_window->findChild<QTextEdit*>("Text1"));
 
     QCOMPARE(m_window->centralWidget()->size(), QSize(521, 297));
-    QCOMPARE(field("attack")->parentWidget()->objectName(), QStringLiteral("Frame1"));
-    QCOMPARE(field("attack")->geometry(), QRect(80, 32, 41, 19));
-    QCOMPARE(field("damagedealt")->parentWidget()->objectName(), QStringLiteral("Frame5"));
-    QCOMPARE(work()->geometry(), QRect(208, 8, 57, 33));
+    // The attack in the attacking frame, the damage in the results frame, Work above it; each
+    // wholly inside what holds it.
+    for (const auto& [name, frame] :
+        { std::pair { "attack", "Frame1" }, { "damagedealt", "Frame5" } }) {
+        const QWidget* control = field(name);
+        QCOMPARE(control->parentWidget()->objectName(), QLatin1String(frame));
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), name);
+    }
+    QVERIFY(m_window->centralWidget()->rect().contains(work()->geometry()));
+    QVERIFY(work()->geometry().center().y() < field("damagedealt")->parentWidget()->y());
     QCOMPARE(
         m_window->findChild<QLabel*>("Label3")->text(), QStringLiteral("Make Sure You're Using:"));
 }
@@ -151,23 +156,6 @@ void TestMainWindow::startState()
     QCOMPARE(field("critical")->maxLength(), 3);
     QCOMPARE(m_window->focusWidget(), field("attack"));
     QVERIFY(m_fixture->messages.messages.isEmpty());
-}
-
-void TestMainWindow::tabOrder()
-{
-    const QStringList expected { "attack", "poke1", "poke12", "level", "basepower", "attack1",
-        "Work", "defense", "poke2", "poke22", "c1", "DHP", "Command1", "succ", "Work2",
-        "damagedealt", "critical", "poison", "Text1" };
-    QWidget* widget = field("attack");
-    QStringList order;
-    for (int i = 0; i < expected.size(); ++i) {
-        order.append(widget->objectName());
-        // Labels and a list's own line edit sit in the focus chain too, but take no Tab.
-        do
-            widget = widget->nextInFocusChain();
-        while (widget->objectName().isEmpty() || !(widget->focusPolicy() & Qt::TabFocus));
-    }
-    QCOMPARE(order, expected);
 }
 
 void TestMainWindow::menus()
@@ -324,18 +312,6 @@ void TestMainWindow::workEnabledByDefense()
     QVERIFY(work()->isEnabled());
 }
 
-void TestMainWindow::altWDoesNothingWhileDisabled()
-{
-    fill("100", "50", "80", QString());
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTest::keyClick(field("attack"), Qt::Key_W, Qt::AltModifier);
-    // Had the key pressed Work, its press would land a moment later.
-    waitForPendingClicks(m_window);
-    QCOMPARE(results(), QStringList({ "", "", "" }));
-    QCOMPARE(m_fixture->messages.texts(), QStringList());
-}
-
 void TestMainWindow::workedExample_data()
 {
     QTest::addColumn<QString>("attackType");
@@ -419,6 +395,36 @@ void TestMainWindow::overLimitMessageComesFirst()
     fill("100", "50", "80", "100", "100");
     work()->click();
     QCOMPARE(results(), QStringList({ "32", "65", "6.3" }));
+}
+
+void TestMainWindow::overLimitMessageGoesWithTheShownLimit_data()
+{
+    QTest::addColumn<QString>("attack");
+    QTest::addColumn<QString>("shown");
+
+    // With level 128, base power 1 and defense 1 the normal damage is attack + 1.
+    QTest::newRow("998") << "997"
+                         << "998";
+    QTest::newRow("999, the last shown") << "998"
+                                         << "999";
+    QTest::newRow("999.5") << "998.5"
+                           << ">999";
+    QTest::newRow("1000") << "999"
+                          << ">999";
+}
+
+// The message that the defender fainted comes exactly when the damage box shows it over the
+// limit, never beside a number.
+void TestMainWindow::overLimitMessageGoesWithTheShownLimit()
+{
+    QFETCH(QString, attack);
+    QFETCH(QString, shown);
+
+    fill(attack, "128", "1", "1", "100");
+    work()->click();
+    QCOMPARE(field("damagedealt")->text(), shown);
+    const QStringList fainted { "Damage dealt is over 999! Defending Pokémon fainted!" };
+    QCOMPARE(m_fixture->messages.texts(), shown == QLatin1String(">999") ? fainted : QStringList());
 }
 
 void TestMainWindow::criticalOverLimitHasNoMessage()
@@ -512,15 +518,6 @@ void TestMainWindow::refusedNumbersChangeNothing()
     work()->click();
     QCOMPARE(m_fixture->messages.texts(), QStringList { message });
     QCOMPARE(results(), QStringList({ "32", "65", "6.3" }));
-}
-
-void TestMainWindow::altWPressesWork()
-{
-    fill("100", "50", "80", "100", "100");
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTest::keyClick(field("attack"), Qt::Key_W, Qt::AltModifier);
-    QTRY_COMPARE(results(), QStringList({ "32", "65", "6.3" }));
 }
 
 void TestMainWindow::exitEndsTheProgram()

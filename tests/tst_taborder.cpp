@@ -21,20 +21,10 @@ QString focusedName()
     return widget ? widget->objectName() : QString();
 }
 
-EveryWindow::Opener opener(const QString& tag)
-{
-    for (const EveryWindow::Opener& candidate : EveryWindow::openers()) {
-        if (candidate.tag == tag)
-            return candidate;
-    }
-    return {};
-}
-
 // Opens a window the way its menu entry does and makes it the active one, so keys reach it.
 QWidget* openActive(UiFixture& fixture, const QString& openerTag, const QString& window)
 {
-    opener(openerTag).open(fixture.directory);
-    QWidget* shown = fixture.directory.find(window);
+    QWidget* shown = EveryWindow::open(fixture.directory, openerTag, window);
     if (!shown)
         return nullptr;
     shown->activateWindow();

@@ -1,11 +1,14 @@
 #include "tests/support/everywindow.h"
 
+#include "tests/support/uifixture.h"
 #include "ui/windows/windowdirectory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDebug>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -25,15 +28,30 @@ QList<Opener> openers()
     };
 }
 
+QWidget* open(WindowDirectory& directory, const QString& opener, const QString& window)
+{
+    for (const Opener& candidate : openers()) {
+        if (candidate.tag == opener)
+            candidate.open(directory);
+    }
+    return directory.find(window);
+}
+
+bool isOpenWindow(const QWidget* widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip;
+}
+
 QList<QWidget*> openWindows()
 {
     QList<QWidget*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = widget->windowType();
-        if (widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip)
+        if (isOpenWindow(widget))
             windows.append(widget);
     }
-    // The application's own order follows pointers and hashes; tests go by name.
+    // The application's own order follows pointers and hashes, which change from run to run;
+    // tests, and every pick of a seeded walk, go by name.
     std::stable_sort(windows.begin(), windows.end(),
         [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
     return windows;
@@ -90,6 +108,38 @@ QString path(const QWidget* widget)
     if (widget->objectName().isEmpty() || parent->isWindow())
         return path(parent) + QLatin1Char('/') + name;
     return widget->window()->objectName() + QLatin1Char('/') + name;
+}
+
+void addOpenerRows()
+{
+    QTest::addColumn<int>("opener");
+    const QList<Opener> all = openers();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all[i].tag)) << int(i);
+}
+
+void checkEveryPage(
+    int opener, const std::function<QStringList(QWidget* window)>& find, const QString& found)
+{
+    UiFixture fixture;
+    openers().at(opener).open(fixture.directory);
+    const QList<QWidget*> windows = openWindows();
+    if (windows.isEmpty()) {
+        QTest::qFail("no window opened", __FILE__, __LINE__);
+        return;
+    }
+    QStringList problems;
+    for (QWidget* window : windows)
+        forEachPage(window, [&] { problems << find(window); });
+    problems.removeAll(QString());
+    problems.removeDuplicates();
+    for (const QString& line : std::as_const(problems))
+        qWarning().noquote() << line;
+    if (!problems.isEmpty()) {
+        const QString failure
+            = QStringLiteral("%1 %2, listed above").arg(problems.size()).arg(found);
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+    }
 }
 
 } // namespace EveryWindow

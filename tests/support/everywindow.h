@@ -17,10 +17,18 @@ struct Opener {
     std::function<void(WindowDirectory&)> open;
 };
 
-// One entry per way the program opens windows; "rosters" opens both trainer windows.
+// One entry per way the program opens windows, the main window first; "rosters" opens both
+// trainer windows.
 QList<Opener> openers();
 
-// The visible top-level windows, popups left out, in the order of their names.
+// A window the user sees: shown, and neither a popup (a list's drop-down, a menu) nor a tooltip.
+// The windows kept off the task bar are tool windows, and count.
+bool isOpenWindow(const QWidget* widget);
+
+// Opens the windows of the opener with that tag and returns the one named window, or nullptr.
+QWidget* open(WindowDirectory& directory, const QString& opener, const QString& window);
+
+// The open windows in the order of their names.
 QList<QWidget*> openWindows();
 
 // Runs visit once with every page of every stacked widget of the window (tab pages included)
@@ -32,5 +40,16 @@ QString tabCaption(const QWidget* container, int index);
 
 // "window/control", naming a control in a failure message.
 QString path(const QWidget* widget);
+
+// The rows of a test over every window: one per opener, by its tag, with the opener's index in
+// a column "opener".
+void addOpenerRows();
+
+// Opens the windows of the opener with that index and runs find on every page of each. Fails
+// the running test when no window opened or find reported anything; what it found is listed
+// first, a line each, since a failure message alone is cut short. found says what the lines
+// are, for the failure ("texts are cut off").
+void checkEveryPage(
+    int opener, const std::function<QStringList(QWidget* window)>& find, const QString& found);
 
 } // namespace EveryWindow
