@@ -227,7 +227,7 @@ void AccuracyWindow::connectHandlers()
 void AccuracyWindow::load()
 {
     m_moveList->addItems(AccuracyTable::listedMoves());
-    EditableList::showText(m_moveList, QStringLiteral("Please select a move"));
+    EditableList::showPrompt(m_moveList, QStringLiteral("Please select a move"));
 }
 
 void AccuracyWindow::lookUpMove(bool picked)

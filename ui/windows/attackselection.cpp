@@ -40,7 +40,7 @@ AttackSelection::AttackSelection(const Controls& controls, RandomSource& random,
 void AttackSelection::fillList()
 {
     m_controls.moveList->addItems(MoveCatalogue::names());
-    EditableList::showText(m_controls.moveList, attackPrompt());
+    EditableList::showPrompt(m_controls.moveList, attackPrompt());
 }
 
 void AttackSelection::pick()

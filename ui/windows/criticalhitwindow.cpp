@@ -81,7 +81,7 @@ CriticalHitWindow::CriticalHitWindow(const UiContext& context)
     connect(m_creditsButton, &QPushButton::clicked, this, &CriticalHitWindow::showCredits);
 
     m_speciesList->addItems(BaseCriticalTable::names());
-    EditableList::showText(m_speciesList, QStringLiteral("Select Pokémon"));
+    EditableList::showPrompt(m_speciesList, QStringLiteral("Select Pokémon"));
 }
 
 QLineEdit* CriticalHitWindow::addTextBox(const char* name, const QString& text, QRect place)

@@ -345,7 +345,7 @@ void MainWindow::load()
     for (QComboBox* list :
         { m_attackerType1, m_attackerType2, m_defenderType1, m_defenderType2, m_moveType }) {
         list->addItems(TypeList::names());
-        EditableList::showText(list, typePrompt());
+        EditableList::showPrompt(list, typePrompt());
     }
     m_creditsTimer->start();
 }
