@@ -354,6 +354,10 @@ void TestAccessibleTree::statusAnswerIsNamedAndShowsItsValue()
     auto* answer = fixture.child<QLabel>(window, QStringLiteral("YN"));
     QCOMPARE(answer->text(), "YES");
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(answer);
+    // Read as the other results are: a read-only box named by its caption.
+    QCOMPARE(node->role(), QAccessible::EditableText);
+    QVERIFY(node->state().readOnly);
+    QVERIFY(!node->state().editable);
     QCOMPARE(node->text(QAccessible::Name), "Yes/No");
     QCOMPARE(node->text(QAccessible::Value), "YES");
     QAccessibleTextInterface* text = node->textInterface();

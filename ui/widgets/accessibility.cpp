@@ -401,8 +401,10 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// A label. One that another label names (the caption beside it is its buddy) shows a result:
-// it is called by that caption and what it shows is its value and its text.
+// A label. One that is named (most often by the caption beside it, whose buddy it is) shows a
+// result: it reads as the read-only text boxes holding the other results do, called by its
+// caption, with what it shows as its value and text. A screen reader says a label's name and
+// not its text, so a named label read as a label would never say its result.
 class LabelInterface final : public QAccessibleWidget, public PlainText {
 public:
     explicit LabelInterface(QLabel* label)
@@ -412,18 +414,29 @@ public:
 
     QAccessible::Role role() const override
     {
+        if (showsResult())
+            return QAccessible::EditableText;
         return label()->text().isEmpty() && !label()->pixmap().isNull() ? QAccessible::Graphic
                                                                         : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        const QString name = nameOf(label());
         if (kind == QAccessible::Name)
-            return name.isEmpty() ? shownText(label()) : name;
+            return showsResult() ? nameOf(label()) : shownText(label());
         if (kind == QAccessible::Value)
-            return name.isEmpty() ? QString() : shownText(label());
+            return showsResult() ? shownText(label()) : QString();
         return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (showsResult()) {
+            state.readOnly = true;
+            state.editable = false;
+        }
+        return state;
     }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
@@ -450,6 +463,7 @@ protected:
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    bool showsResult() const { return !nameOf(label()).isEmpty(); }
 };
 
 const TabContainer* containerOfPage(const QWidget* widget)
