@@ -170,6 +170,8 @@ private slots:
     void splashIsAWindow();
     void listKeepsItsNameAfterAPick_data();
     void listKeepsItsNameAfterAPick();
+    void listKeepsItsNameWhileTyping_data();
+    void listKeepsItsNameWhileTyping();
     void resultIsNamedByItsCaption_data();
     void resultIsNamedByItsCaption();
     void readOnlyBoxIsNotEditable();
@@ -262,6 +264,60 @@ void TestAccessibleTree::listKeepsItsNameAfterAPick()
     QAccessibleTextInterface* text = node->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), box->currentText());
+}
+
+void TestAccessibleTree::listKeepsItsNameWhileTyping_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("accuracy move") << "accuracy"
+                                   << "Acc"
+                                   << "Moves"
+                                   << "Move"
+                                   << "Blizzard";
+    QTest::newRow("critical hit species") << "critical hit"
+                                          << "CH"
+                                          << "poke"
+                                          << "Pokémon"
+                                          << "Pikachu";
+    QTest::newRow("roster status") << "rosters"
+                                   << "Tab1"
+                                   << "Combo1_0"
+                                   << "Pokémon 1 Status Changes"
+                                   << "Sleeping";
+    QTest::newRow("attacker's type") << "main"
+                                     << "FrmDamage"
+                                     << "poke1"
+                                     << "Attacking Pokémon Type 1"
+                                     << "Fire";
+}
+
+void TestAccessibleTree::listKeepsItsNameWhileTyping()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    UiFixture fixture;
+    for (const EveryWindow::Opener& candidate : EveryWindow::openers()) {
+        if (candidate.tag == opener)
+            candidate.open(fixture.directory);
+    }
+    QWidget* shown = fixture.directory.find(window);
+    QVERIFY(shown);
+    auto* box = fixture.child<QComboBox>(shown, list);
+    QVERIFY(box);
+    box->lineEdit()->clear();
+    typeText(box->lineEdit(), typed);
+    QCOMPARE(box->currentText(), typed);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    QCOMPARE(node->text(QAccessible::Value), typed);
 }
 
 void TestAccessibleTree::resultIsNamedByItsCaption_data()
