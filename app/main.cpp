@@ -5,6 +5,7 @@
 #include "ui/look/apptitle.h"
 #include "ui/look/programfont.h"
 #include "ui/services/dialogmessageservice.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/windows/splashwindow.h"
 #include "ui/windows/windowdirectory.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(DK_APP_ID));
     QApplication::setWindowIcon(appIcon());
     applyProgramFont();
+    Accessibility::install();
 
     FixedSeedRandomSource random;
     DialogMessageService messages;

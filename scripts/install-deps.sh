@@ -12,6 +12,9 @@
 #   package      build plus the tools CPack's Debian generator calls (make package)
 #   screenshots  build plus the virtual X display and the tools that drive the program
 #   fuzz         build plus clang with libFuzzer (make fuzz)
+#   atspi        build plus the virtual X display, a session bus, the AT-SPI accessibility bus
+#                and its Python client, for the screen reader's view that make test checks
+#                when they are present (scripts/check-atspi.sh)
 #   all          every group
 set -euo pipefail
 
@@ -28,6 +31,8 @@ bench=("${build[@]}" libbenchmark-dev xvfb xauth)
 package=("${build[@]}" dpkg-dev file)
 screenshots=("${build[@]}" "${desktop[@]}" imagemagick)
 fuzz=("${build[@]}" clang libclang-rt-14-dev)
+atspi=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core python3 python3-pyatspi
+    gir1.2-atspi-2.0)
 
 case "$group" in
 build) packages=("${build[@]}") ;;
@@ -37,10 +42,12 @@ bench) packages=("${bench[@]}") ;;
 package) packages=("${package[@]}") ;;
 screenshots) packages=("${screenshots[@]}") ;;
 fuzz) packages=("${fuzz[@]}") ;;
-all) packages=("${test[@]}" "${bench[@]}" "${package[@]}" "${screenshots[@]}" "${fuzz[@]}") ;;
+atspi) packages=("${atspi[@]}") ;;
+all) packages=("${test[@]}" "${bench[@]}" "${package[@]}" "${screenshots[@]}" "${fuzz[@]}"
+    "${atspi[@]}") ;;
 *)
     echo "install-deps.sh: unknown group '$group'" >&2
-    echo "groups: build format test bench package screenshots fuzz all" >&2
+    echo "groups: build format test bench package screenshots fuzz atspi all" >&2
     exit 2
     ;;
 esac

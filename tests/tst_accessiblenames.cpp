@@ -101,7 +101,7 @@ void TestAccessibleNames::mainWindowNames_data()
         << "c1"
         << "Select attack (instead of base damage and attack type)";
     QTest::newRow("result box") << "critical"
-                                << "Critical";
+                                << "Critical damage";
     QTest::newRow("attacker's first type") << "poke1"
                                            << "Attacking Pokémon Type 1";
     QTest::newRow("defender's second type") << "poke22"
@@ -200,7 +200,7 @@ void TestAccessibleNames::otherWindowNames_data()
     QTest::newRow("accuracy chance") << "accuracy"
                                      << "Acc"
                                      << "Chance"
-                                     << "Chance of move hitting...";
+                                     << "Chance of move hitting";
     QTest::newRow("critical hit species") << "critical hit"
                                           << "CH"
                                           << "poke"

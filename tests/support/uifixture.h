@@ -3,19 +3,22 @@
 #include "tests/support/recordingmessageservice.h"
 #include "tests/support/scriptedrandomsource.h"
 #include "ui/look/programfont.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/windows/windowdirectory.h"
 
 #include <QApplication>
 #include <QWidget>
 
-// The program's windows wired to a recorder for boxes and a scripted random sequence. Exit is
-// counted instead of ending the test. Needs a QApplication.
+// The program's windows wired to a recorder for boxes and a scripted random sequence, read by
+// screen readers through the program's own accessible interfaces. Exit is counted instead of
+// ending the test. Needs a QApplication.
 class UiFixture {
 public:
     UiFixture()
         : directory(UiContext { random, messages }, [this] { ++exitCount; })
     {
         applyProgramFont();
+        Accessibility::install();
     }
 
     template <class T> T* child(QWidget* window, const QString& name) const

@@ -2,6 +2,7 @@
 
 #include "ui/look/twips.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -42,8 +43,22 @@ QWidget* TabContainer::page(int index) const { return m_stack->widget(index); }
 
 void TabContainer::setTabCaption(int index, const QString& caption)
 {
-    if (index >= 0 && index < count())
-        m_headers.at(index)->setText(caption);
+    if (index < 0 || index >= count())
+        return;
+    m_headers.at(index)->setText(caption);
+    // A page is called by its header's caption.
+    QAccessibleEvent renamed(page(index), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+QString TabContainer::tabCaption(int index) const
+{
+    return index >= 0 && index < count() ? m_headers.at(index)->text() : QString();
+}
+
+int TabContainer::indexOf(const QWidget* page) const
+{
+    return m_stack->indexOf(const_cast<QWidget*>(page));
 }
 
 int TabContainer::currentIndex() const { return m_stack->currentIndex(); }
@@ -53,9 +68,12 @@ void TabContainer::setCurrentIndex(int index)
     if (index < 0 || index >= count())
         return;
     m_headers.at(index)->setChecked(true);
-    if (index == m_stack->currentIndex())
+    const int previous = m_stack->currentIndex();
+    if (index == previous)
         return;
     m_stack->setCurrentIndex(index);
+    announceSelection(previous);
+    announceSelection(index);
     emit currentChanged(index);
 }
 
@@ -72,6 +90,18 @@ void TabContainer::resizeEvent(QResizeEvent* event)
 }
 
 int TabContainer::rowCount() const { return (count() + m_tabsPerRow - 1) / m_tabsPerRow; }
+
+void TabContainer::announceSelection(int index)
+{
+    // A screen reader hears the headers as page tabs, selected or not; the button's own event
+    // speaks of its checked state only.
+    if (index < 0 || index >= count())
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(m_headers.at(index), changed);
+    QAccessible::updateAccessibility(&event);
+}
 
 void TabContainer::layoutParts()
 {

@@ -21,6 +21,10 @@ public:
     QWidget* page(int index) const;
 
     void setTabCaption(int index, const QString& caption);
+    QString tabCaption(int index) const;
+
+    // The index of a page, or -1 for a widget that is none.
+    int indexOf(const QWidget* page) const;
 
     int currentIndex() const;
     void setCurrentIndex(int index);
@@ -38,6 +42,7 @@ protected:
 private:
     int rowCount() const;
     void layoutParts();
+    void announceSelection(int index);
 
     int m_tabsPerRow;
     QList<QPushButton*> m_headers;

@@ -124,6 +124,10 @@ void AccuracyWindow::buildInputFrames()
     EditableList::prepare(m_moveList);
     // The list's only caption is its prompt, which picking or typing replaces.
     m_moveList->setAccessibleName(QStringLiteral("Move"));
+    // The move frame hides the outer frame's title "Input"; the inner frames have none.
+    outer->setAccessibleName(QStringLiteral("Accuracy and evade changers"));
+    accuracyFrame->setAccessibleName(QStringLiteral("Accuracy changer"));
+    evadeFrame->setAccessibleName(QStringLiteral("Evade changer"));
     m_baseAccuracy = placeControl<QLineEdit>(
         move, "basement", twipsRect(840, 720, 1095, 285), QStringLiteral("99.6"));
     placeLabel(move, "basementCaption",
@@ -151,8 +155,9 @@ void AccuracyWindow::buildOutputFrame()
     m_chance = placeControl<QLineEdit>(frame, "Chance", twipsRect(600, 600, 1095, 285), QString());
     chanceCaption->setBuddy(m_chance);
     m_chance->setReadOnly(true);
-    placeLabel(frame, "HMCaption", QStringLiteral("The move missed, or hit?"),
-        twipsRect(240, 1080, 1935, 255));
+    m_chance->setAccessibleName(QStringLiteral("Chance of move hitting"));
+    QLabel* hitOrMissCaption = placeLabel(frame, "HMCaption",
+        QStringLiteral("The move missed, or hit?"), twipsRect(240, 1080, 1935, 255));
 
     m_hitOrMiss = placeLabel(frame, "HM", QString(), twipsRect(600, 1320, 1095, 255));
     m_hitOrMiss->setFrameShape(QFrame::Box);
@@ -160,6 +165,7 @@ void AccuracyWindow::buildOutputFrame()
     QFont bold = m_hitOrMiss->font();
     bold.setBold(true);
     m_hitOrMiss->setFont(bold);
+    hitOrMissCaption->setBuddy(m_hitOrMiss);
 
     m_workButton = placeControl<QPushButton>(
         this, "work", twipsRect(2880, 1800, 2205, 495), QStringLiteral("Work"));

@@ -63,8 +63,10 @@ QString damageErrorMessage(DamageError error)
 }
 
 // Screen readers announce a field by its caption: a label that names one field is that
-// field's buddy; a list under a caption it shares with its neighbour, and the notes box,
-// whose caption sits in another frame, get a name of their own.
+// field's buddy; a list under a caption it shares with its neighbour, the notes box, whose
+// caption sits in another frame, a list whose caption is a whole sentence, the damage boxes
+// under the one caption "Damage Dealt" and the status changer's second "Work" get a name of
+// their own. The results frame has no title, so the caption above its boxes names it.
 void nameInputs(QWidget* client)
 {
     const struct {
@@ -73,7 +75,7 @@ void nameInputs(QWidget* client)
     } buddies[] = { { "Label1", "attack" }, { "Label4", "level" }, { "Label", "basepower" },
         { "Label14", "c1" }, { "Label5", "attack1" }, { "label0012243", "damagedealt" },
         { "Label13", "critical" }, { "Label16", "poison" }, { "Label6", "defense" },
-        { "Label15", "DHP" }, { "Label9", "succ" } };
+        { "Label15", "DHP" }, { "Label9", "succ" }, { "Label8", "Text1" }, { "lbl2", "YN" } };
     for (const auto& pair : buddies) {
         client->findChild<QLabel*>(QLatin1String(pair.label))
             ->setBuddy(client->findChild<QWidget*>(QLatin1String(pair.field)));
@@ -84,7 +86,9 @@ void nameInputs(QWidget* client)
         const char* name;
     } names[] = { { "poke1", "Attacking Pokémon Type 1" }, { "poke12", "Attacking Pokémon Type 2" },
         { "poke2", "Defending Pokémon Type 1" }, { "poke22", "Defending Pokémon Type 2" },
-        { "Text1", "Notes" } };
+        { "Text1", "Notes" }, { "attack1", "Attack type" }, { "damagedealt", "Normal damage" },
+        { "critical", "Critical damage" }, { "poison", "Poison damage" },
+        { "Frame5", "Damage Dealt" }, { "Work2", "Roll status change" } };
     for (const auto& named : names)
         client->findChild<QWidget*>(QLatin1String(named.field))
             ->setAccessibleName(QString::fromUtf8(named.name));

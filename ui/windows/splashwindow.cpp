@@ -1,5 +1,6 @@
 #include "ui/windows/splashwindow.h"
 
+#include "ui/look/apptitle.h"
 #include "ui/look/splashpicture.h"
 #include "ui/look/twips.h"
 #include "ui/windows/windowdirectory.h"
@@ -21,6 +22,8 @@ SplashWindow::SplashWindow(WindowDirectory& windows)
     , m_timer(new QTimer(this))
 {
     setObjectName(WindowNames::splash());
+    // The splash has no title bar and so no title; a screen reader calls it by the program.
+    setAccessibleName(appTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(5910), twips(4605));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

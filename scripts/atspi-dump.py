@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Starts the built program on the running X display with its accessibility bridge on, opens
+every window through the menu shortcuts as a user would, and dumps the tree of accessible
+objects as a screen reader reads it off the AT-SPI bus: role, name and states of every node.
+Fails (exit status 1) on an unnamed input, a window without the frame or window role, two
+siblings with the same role and name, contradicting states or a decoration in the tree.
+
+Usage: atspi-dump.py PROGRAM [DUMP-FILE]
+Run it through scripts/check-atspi.sh, which provides the X display and the session bus."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+INPUT_ROLES = {
+    "text", "entry", "password text", "combo box", "push button", "toggle button",
+    "check box", "radio button", "spin button", "page tab",
+}
+WINDOW_ROLES = {"frame", "window", "dialog"}
+CHECKABLE_ROLES = {"check box", "radio button", "toggle button", "check menu item",
+                   "radio menu item", "menu item", "push button"}
+# Opened from the main window, with the titles the windows come up with.
+SHORTCUTS = [("ctrl+t", ["Trainer 1", "Trainer 2"]), ("ctrl+a", ["Accuracy Kestrin"]),
+             ("ctrl+h", ["Critical "]), ("ctrl+r", ["Randomizer"])]
+MAIN_TITLE = "Dovuzi Kestrin"
+
+
+def wait_for(what, seconds, probe):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.2)
+    raise SystemExit(f"atspi-dump: gave up waiting for {what}")
+
+
+def application_of(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def window_titles(app):
+    titles = []
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is not None:
+            titles.append(window.name)
+    return titles
+
+
+def describe(node):
+    states = sorted(pyatspi.stateToString(state) for state in node.getState().getStates())
+    line = f"[{node.getRoleName()}] name='{node.name}'"
+    if states:
+        line += " {" + ", ".join(states) + "}"
+    try:
+        text = node.queryText()
+        shown = text.getText(0, text.characterCount)
+        if shown:
+            line += f" text='{shown}'"
+    except NotImplementedError:
+        pass
+    return line
+
+
+class TreeReader:
+    def __init__(self):
+        self.lines = []
+        self.faults = []
+
+    def read_application(self, app):
+        self.lines.append(f"[application] name='{app.name}'")
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            if window is None:
+                continue
+            if window.getRoleName() not in WINDOW_ROLES:
+                self.faults.append(f"{describe(window)} is a window without a window role")
+            self.read(window, 1, window.name)
+        self.check_siblings(app, app.name)
+
+    def read(self, node, depth, path):
+        self.lines.append("  " * depth + describe(node))
+        role = node.getRoleName()
+        states = node.getState()
+        if depth > 40:
+            self.faults.append(f"{path} lies too deep: the tree loops")
+            return
+        if role in INPUT_ROLES and not node.name:
+            self.faults.append(f"{path}: [{role}] has no name")
+        if states.contains(pyatspi.STATE_EDITABLE) and states.contains(pyatspi.STATE_READ_ONLY):
+            self.faults.append(f"{path}: [{role}] is both editable and read-only")
+        if states.contains(pyatspi.STATE_CHECKED) and role not in CHECKABLE_ROLES:
+            self.faults.append(f"{path}: [{role}] is checked, which its role cannot be")
+        # A frame below a window is a drawn border or line, a separator a drawn line.
+        if role == "separator" or (depth > 1 and role == "frame"):
+            self.faults.append(f"{path}: [{role}] is decoration")
+        self.check_siblings(node, path)
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child is not None:
+                self.read(child, depth + 1, f"{path}/[{child.getRoleName()}] '{child.name}'")
+
+    def check_siblings(self, node, path):
+        # Captions repeat as they do on the screen, and unnamed holders that are no input are
+        # passed over by a reader.
+        seen = set()
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child is None:
+                continue
+            role = child.getRoleName()
+            if role == "label" or (role not in INPUT_ROLES and not child.name):
+                continue
+            key = (role, child.name)
+            if key in seen:
+                self.faults.append(f"{path}/[{role}] '{child.name}' has a twin beside it")
+            seen.add(key)
+
+
+def press(keys, window_title):
+    # No window manager runs, so the main window is given the keyboard directly, once it is
+    # mapped; xdotool finds nothing before that.
+    command = ["xdotool", "search", "--onlyvisible", "--limit", "1", "--name",
+               f"^{window_title}$", "windowfocus", "key", "--clearmodifiers", keys]
+    wait_for(f"{window_title} to take {keys}", 30,
+             lambda: subprocess.run(command, timeout=30, stderr=subprocess.DEVNULL).returncode == 0)
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = sys.argv[1]
+    dump_path = sys.argv[2] if len(sys.argv) > 2 else None
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1", LANG=os.environ.get("LANG", "C.UTF-8"))
+    process = subprocess.Popen([program], env=environment)
+    try:
+        app = wait_for("the program on the accessibility bus", 30,
+                       lambda: application_of(process.pid))
+        reader = TreeReader()
+        # The splash is up first, alone; it makes way for the main window by itself.
+        reader.read_application(app)
+        wait_for("the main window", 30, lambda: MAIN_TITLE in window_titles(app))
+        for keys, titles in SHORTCUTS:
+            press(keys, MAIN_TITLE)
+            wait_for(" and ".join(titles), 30,
+                     lambda: all(title in window_titles(app) for title in titles))
+        reader.read_application(app)
+    finally:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+
+    dump = "\n".join(reader.lines) + "\n"
+    if dump_path:
+        with open(dump_path, "w", encoding="utf-8") as out:
+            out.write(dump)
+    else:
+        sys.stdout.write(dump)
+    for fault in reader.faults:
+        print(f"atspi-dump: {fault}", file=sys.stderr)
+    if reader.faults:
+        print(f"atspi-dump: {len(reader.faults)} faults", file=sys.stderr)
+        return 1
+    print(f"atspi-dump: {len(reader.lines)} nodes read, no faults", file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
