@@ -270,7 +270,6 @@ void BattleWindow::writeSide(BattleSide side, const BattleSideInput& input)
 {
     SideControls& c = controls(side);
     EditableList::showText(c.species, input.species);
-    extras(side).nickname = input.nickname;
     c.level->setText(input.level);
     c.attack->setText(input.attack);
     c.defense->setText(input.defense);

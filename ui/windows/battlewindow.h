@@ -78,6 +78,7 @@ private:
     SideControls& controls(BattleSide side);
     SideExtras& extras(BattleSide side);
     BattleSideInput readSide(BattleSide side);
+    // Every control of the side; the nickname and roster link stay in SideExtras.
     void writeSide(BattleSide side, const BattleSideInput& input);
     void writeState(BattleSide side, const BattleSideState& state);
     void showTitle(BattleSide side);
