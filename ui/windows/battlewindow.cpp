@@ -91,6 +91,8 @@ BattleWindow::BattleWindow(const UiContext& context, WindowDirectory& windows)
     // Every round is kept; an undo history of the appends would only grow with them.
     m_log->setUndoRedoEnabled(false);
     m_log->setAccessibleName(QStringLiteral("Round log"));
+    // Room for a round's entry at least; the window gives the log whatever it grows by.
+    m_log->setMinimumHeight(m_log->fontMetrics().lineSpacing() * 9 + 2 * m_log->frameWidth());
 
     m_copyLog = new QPushButton(QStringLiteral("Copy Log"), this);
     m_copyLog->setObjectName(QStringLiteral("copyLog"));
