@@ -538,7 +538,7 @@ void TestBattleWindow::fillFromActivePokemon()
     pokemon.status = QStringLiteral("Burned");
     pokemon.type2 = QStringLiteral("Flying");
     fillRoster(sheet, pokemon, QStringLiteral("Sparky"),
-        { "Thunderbolt", "Quick Attack", "", "Tackle" }, { "15", "30", "", "35" });
+        { "Thunderbolt", "Quick Attack", "Attack3", "Tackle" }, { "15", "30", "", "35" });
     fillRoster(other, bulbasaur(), QStringLiteral("Bulby"), { "Vine Whip" }, { "10" });
     sheet.makeActive();
 
@@ -567,13 +567,18 @@ void TestBattleWindow::fillFromActivePokemon()
     const QString title = Side(side) == Side::Attacker ? "Attacker" : "Defender";
     QCOMPARE(sideBox(window, Side(side))->title(), title + QStringLiteral(": Sparky"));
 
-    // The attacker's moves lead the move list, blank boxes left out; a defender's do not.
+    // The attacker's moves lead the move list, each move once and a text that names no move
+    // left out, so the list keeps its length; a defender's moves do not.
     const QStringList catalogue = MoveCatalogue::names() + QStringList { "Metronome" };
-    if (Side(side) == Side::Attacker)
-        QCOMPARE(moveEntries(window),
-            QStringList({ "Thunderbolt", "Quick Attack", "Tackle" }) + catalogue);
-    else
+    if (Side(side) == Side::Attacker) {
+        const QStringList lead { "Thunderbolt", "Quick Attack", "Tackle" };
+        QStringList rest = catalogue;
+        for (const QString& move : lead)
+            rest.removeOne(move);
+        QCOMPARE(moveEntries(window), lead + rest);
+    } else {
         QCOMPARE(moveEntries(window), catalogue);
+    }
 }
 
 void TestBattleWindow::rosterWithoutActivePokemon_data()
@@ -838,7 +843,9 @@ void TestBattleWindow::swapExchangesEverything()
 
     press(window, "swap");
     QCOMPARE(sideBox(window, Side::Attacker)->title(), QStringLiteral("Attacker: Sparky"));
-    QCOMPARE(moveEntries(window), QStringList { "Thunderbolt" } + catalogue);
+    QStringList rest = catalogue;
+    rest.removeOne(QStringLiteral("Thunderbolt"));
+    QCOMPARE(moveEntries(window), QStringList { "Thunderbolt" } + rest);
 }
 
 void TestBattleWindow::copyAndClearLog()

@@ -313,15 +313,23 @@ void BattleWindow::showTitle(BattleSide side)
 
 void BattleWindow::fillMoves()
 {
-    const QString typed = m_move->currentText();
+    // Every move the round knows, once: the roster attacker's own moves lead, in its order, and
+    // the rest follow in catalogue order. A move box holding a text the round does not know
+    // ("Attack1", a misspelling) adds nothing, since picking it could only be refused.
+    QStringList known = MoveCatalogue::names();
+    known << QStringLiteral("Metronome");
     QStringList entries;
     if (const std::optional<RosterLink>& link = extras(BattleSide::Attacker).link) {
         for (const QString& move : link->moves) {
-            if (!move.trimmed().isEmpty())
+            if (known.contains(move) && !entries.contains(move))
                 entries << move;
         }
     }
-    entries << MoveCatalogue::names() << QStringLiteral("Metronome");
+    for (const QString& move : std::as_const(known)) {
+        if (!entries.contains(move))
+            entries << move;
+    }
+    const QString typed = m_move->currentText();
     m_move->clear();
     m_move->addItems(entries);
     EditableList::showText(m_move, typed);
