@@ -264,6 +264,8 @@ private slots:
     void ppWriteBack_data();
     void ppWriteBack();
     void closedRosterIsNotWrittenTo();
+    void writeBackGoesToTheTabTakenFrom();
+    void namesSayTheSide();
     void rosterTextsRefusedByFieldName();
     void swapExchangesEverything();
     void copyAndClearLog();
@@ -771,6 +773,52 @@ void TestBattleWindow::closedRosterIsNotWrittenTo()
     const QString log = window->findChild<QPlainTextEdit*>("log")->toPlainText();
     QVERIFY2(log.endsWith(QStringLiteral("\nTrainer 2 is closed; its sheet was not written to.")),
         qPrintable(log));
+}
+
+void TestBattleWindow::writeBackGoesToTheTabTakenFrom()
+{
+    UiFixture fixture;
+    fixture.directory.showRosters();
+    QWidget* window = fixture.directory.showBattle();
+    fillPikachuOnBulbasaur(window);
+    const RosterTab taken { fixture.directory.find("Tab2"), 3 };
+    const RosterTab activeLater { taken.window, 4 };
+    fillRoster(taken, bulbasaur(), QStringLiteral("Bulby"), {}, {});
+    fillRoster(activeLater, bulbasaur(), QStringLiteral("Ivy"), {}, {});
+    taken.makeActive();
+    press(window, Side::Defender, "fromTrainer2");
+    // Another Pokémon becomes the active one; the side is still the one taken.
+    activeLater.makeActive();
+    setMove(window, QStringLiteral("Tackle"));
+    fixture.random.script({ rollDraw(1), rollDraw(100) });
+
+    press(window, "resolve");
+
+    QCOMPARE(taken.field("Text11")->text(), QStringLiteral("186"));
+    QCOMPARE(activeLater.field("Text11")->text(), QStringLiteral("200"));
+    QCOMPARE(sideBox(window, Side::Defender)->title(), QStringLiteral("Defender: Bulby"));
+}
+
+void TestBattleWindow::namesSayTheSide()
+{
+    // Both sides carry the same captions; a screen reader hears which side a control is on.
+    UiFixture fixture;
+    QWidget* window = fixture.directory.showBattle();
+    const QList<std::pair<const char*, const char*>> names { { "species", "Species" },
+        { "level", "Level" }, { "specialAttack", "Special (Attack)" }, { "hpNow", "HP now" },
+        { "type2", "Type 2" }, { "specialStage", "Special stage" },
+        { "accuracyCount", "Accuracy decreasers" }, { "evasionCount", "Evasion increasers" },
+        { "status", "Status" }, { "fromTrainer2", "From Trainer 2" } };
+    for (Side side : { Side::Attacker, Side::Defender }) {
+        const QString title = side == Side::Attacker ? "Attacker " : "Defender ";
+        for (const auto& [name, caption] : names) {
+            auto* control = in<QWidget>(window, side, QLatin1String(name));
+            QVERIFY2(control, name);
+            QCOMPARE(control->accessibleName(), title + QString::fromUtf8(caption));
+        }
+    }
+    QCOMPARE(window->findChild<QWidget*>("move")->accessibleName(), QStringLiteral("Move"));
+    QCOMPARE(window->findChild<QWidget*>("log")->accessibleName(), QStringLiteral("Round log"));
 }
 
 void TestBattleWindow::rosterTextsRefusedByFieldName()

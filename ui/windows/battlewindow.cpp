@@ -78,7 +78,6 @@ BattleWindow::BattleWindow(const UiContext& context, WindowDirectory& windows)
 
     m_resolve = new QPushButton(QStringLiteral("&Resolve"), this);
     m_resolve->setObjectName(QStringLiteral("resolve"));
-    m_resolve->setDefault(true);
     m_swap = new QPushButton(QStringLiteral("Swap Sides"), this);
     m_swap->setObjectName(QStringLiteral("swap"));
 
