@@ -31,6 +31,8 @@ void TestAccessKeys::menuShortcutOpensWindows_data()
         << QKeySequence(QStringLiteral("Ctrl+H")) << QStringList { "CH" };
     QTest::newRow("Ctrl+R, randomizer")
         << QKeySequence(QStringLiteral("Ctrl+R")) << QStringList { "Form1" };
+    QTest::newRow("Ctrl+B, battle round")
+        << QKeySequence(QStringLiteral("Ctrl+B")) << QStringList { "Battle" };
 }
 
 void TestAccessKeys::menuShortcutOpensWindows()

@@ -25,6 +25,7 @@ QList<Opener> openers()
             [](WindowDirectory& windows) { windows.showCriticalHit(); } },
         { QStringLiteral("randomizer"),
             [](WindowDirectory& windows) { windows.showRandomizer(); } },
+        { QStringLiteral("battle"), [](WindowDirectory& windows) { windows.showBattle(); } },
     };
 }
 

@@ -312,6 +312,8 @@ void MainWindow::buildMenus()
         [this] { m_windows.showCriticalHit(); });
     addEntry(windowsMenu, QStringLiteral("Randomizer"), "mnuRan", QKeySequence("Ctrl+R"),
         [this] { m_windows.showRandomizer(); });
+    addEntry(windowsMenu, QStringLiteral("Battle Round"), "mnuBattle", QKeySequence("Ctrl+B"),
+        [this] { m_windows.showBattle(); });
 
     QMenu* editMenu = bar->addMenu(QStringLiteral("Edit"));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));

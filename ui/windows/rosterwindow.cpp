@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize clientSize { twips(4605), twips(6240) };
@@ -297,4 +299,78 @@ void RosterWindow::showCredits()
 {
     m_context.messages.show(this, QString::fromUtf8(m_variant.programmerCredits));
     m_context.messages.show(this, ideaCredits());
+}
+
+QLineEdit* RosterWindow::namedBox(int tab, const QString& name) const
+{
+    return m_tabs->page(tab)->findChild<QLineEdit*>(name);
+}
+
+QLineEdit* RosterWindow::field(int tab, const char* array) const
+{
+    const TabIndices& indices = tabIndices.at(tab);
+    // The species box runs by the status list's index, every other array by the fields'.
+    const bool bySpecies = qstrcmp(array, "Text5") == 0;
+    return namedBox(tab, memberName(array, bySpecies ? indices.speciesIndex : indices.fieldIndex));
+}
+
+QComboBox* RosterWindow::statusList(int tab) const
+{
+    return m_tabs->page(tab)->findChild<QComboBox*>(
+        memberName("Combo1", tabIndices.at(tab).speciesIndex));
+}
+
+std::optional<RosterPokemon> RosterWindow::activePokemon() const
+{
+    const int index = m_activeGroup->checkedId();
+    for (int tab = 0; tab < tabCount; ++tab) {
+        if (index >= 0 && tabIndices.at(tab).fieldIndex == index)
+            return pokemon(tab);
+    }
+    return std::nullopt;
+}
+
+RosterPokemon RosterWindow::pokemon(int tab) const
+{
+    RosterPokemon pokemon;
+    pokemon.tab = tab;
+    pokemon.species = field(tab, "Text5")->text();
+    pokemon.nickname = namedBox(tab, QLatin1String(tabIndices.at(tab).nickname))->text();
+    if (QLineEdit* level = namedBox(tab, QStringLiteral("Text31")))
+        pokemon.level = level->text();
+    pokemon.hpNow = field(tab, "Text11")->text();
+    pokemon.hpMax = field(tab, "Text12")->text();
+    pokemon.attack = field(tab, "Text6")->text();
+    pokemon.defense = field(tab, "Text7")->text();
+    pokemon.specialAttack = field(tab, "Text8")->text();
+    pokemon.specialDefense = field(tab, "Text9")->text();
+    pokemon.type1 = field(tab, "Text25")->text();
+    pokemon.type2 = field(tab, "Text26")->text();
+    pokemon.status = statusList(tab)->currentText();
+    for (int move = 0; move < moveCount; ++move)
+        pokemon.moves.at(move) = field(tab, moveRows.at(move).name)->text();
+    return pokemon;
+}
+
+void RosterWindow::setHpNow(int tab, const QString& text) { field(tab, "Text11")->setText(text); }
+
+void RosterWindow::setStatus(int tab, const QString& text)
+{
+    EditableList::showText(statusList(tab), text);
+}
+
+RosterWindow::PpSpent RosterWindow::spendPp(int tab, const QString& move)
+{
+    for (const MoveRow& row : moveRows) {
+        if (field(tab, row.name)->text() != move)
+            continue;
+        QLineEdit* current = field(tab, row.currentPp);
+        bool whole = false;
+        const int pp = current->text().trimmed().toInt(&whole);
+        if (!whole)
+            return PpSpent::NotWholeNumber;
+        current->setText(QString::number(std::max(pp - 1, 0)));
+        return PpSpent::Spent;
+    }
+    return PpSpent::NoMoveBox;
 }

@@ -1,6 +1,7 @@
 #include "ui/windows/windowdirectory.h"
 
 #include "ui/windows/accuracywindow.h"
+#include "ui/windows/battlewindow.h"
 #include "ui/windows/criticalhitwindow.h"
 #include "ui/windows/mainwindow.h"
 #include "ui/windows/randomizerwindow.h"
@@ -75,6 +76,12 @@ RandomizerWindow* WindowDirectory::showRandomizer()
 {
     return static_cast<RandomizerWindow*>(
         show(WindowNames::randomizer(), [this] { return new RandomizerWindow(m_context); }));
+}
+
+BattleWindow* WindowDirectory::showBattle()
+{
+    return static_cast<BattleWindow*>(
+        show(WindowNames::battle(), [this] { return new BattleWindow(m_context, *this); }));
 }
 
 void WindowDirectory::windowGone(QObject* window)

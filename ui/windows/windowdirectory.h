@@ -11,6 +11,7 @@
 
 class MainWindow;
 class AccuracyWindow;
+class BattleWindow;
 class CriticalHitWindow;
 class RandomizerWindow;
 
@@ -32,6 +33,7 @@ public:
     AccuracyWindow* showAccuracy();
     CriticalHitWindow* showCriticalHit();
     RandomizerWindow* showRandomizer();
+    BattleWindow* showBattle();
 
     // Ends the program at once: every window goes, no handler of theirs runs.
     void exitProgram();

@@ -13,5 +13,6 @@ inline QString criticalHit() { return QStringLiteral("CH"); }
 inline QString trainerOne() { return QStringLiteral("Tab1"); }
 inline QString trainerTwo() { return QStringLiteral("Tab2"); }
 inline QString randomizer() { return QStringLiteral("Form1"); }
+inline QString battle() { return QStringLiteral("Battle"); }
 
 } // namespace WindowNames
