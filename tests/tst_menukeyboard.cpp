@@ -80,9 +80,12 @@ void TestMenuKeyboard::keysRunEntries_data()
     QTest::newRow("Pokémon Tracking")
         << QList<QKeySequence> { Qt::Key_F10, Qt::Key_Down, Qt::Key_Return }
         << QStringList { WindowNames::trainerOne(), WindowNames::trainerTwo() } << 0;
+    QTest::newRow("Battle Round, the last entry")
+        << QList<QKeySequence> { QKeySequence("Alt+S"), Qt::Key_Up, Qt::Key_Return }
+        << QStringList { WindowNames::battle() } << 0;
     QTest::newRow("Randomizer") << QList<QKeySequence> { QKeySequence("Alt+S"), Qt::Key_Up,
-        Qt::Key_Return } << QStringList { WindowNames::randomizer() }
-                                << 0;
+        Qt::Key_Up, Qt::Key_Return }
+                                << QStringList { WindowNames::randomizer() } << 0;
     QTest::newRow("Exit, the command on the bar")
         << QList<QKeySequence> { Qt::Key_F10, Qt::Key_Left, Qt::Key_Return } << QStringList {} << 1;
 }
