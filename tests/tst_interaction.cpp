@@ -287,8 +287,8 @@ QString checkRoster(QWidget* window, Session&)
         return QStringLiteral("a control of the roster is missing");
 
     const QString caption = one ? QStringLiteral("Trainer 1") : QStringLiteral("Trainer 2");
-    if (!follows(window->windowTitle(), trainer->text(), caption))
-        return QStringLiteral("the caption ") + quoted(window->windowTitle())
+    if (!follows(EveryWindow::shownTitle(window), trainer->text(), caption))
+        return QStringLiteral("the caption ") + quoted(EveryWindow::shownTitle(window))
             + QStringLiteral(" does not follow the trainer name ") + quoted(trainer->text());
 
     // By tab: its nickname box, and the index of its "Active" button.

@@ -1,4 +1,5 @@
 #include "tests/support/everywindow.h"
+#include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
 #include "ui/look/twips.h"
 #include "ui/widgets/tabcontainer.h"
@@ -36,6 +37,8 @@ private slots:
     void grayedLeechSeedLeavesGrayOnClick();
     void longTextKeptWhole_data();
     void longTextKeptWhole();
+    void typedTextShownAsTyped_data();
+    void typedTextShownAsTyped();
     void credits_data();
     void credits();
     void reopenWhileOpenKeepsContents();
@@ -120,7 +123,7 @@ void TestRosterWindow::freshWindow()
 
     QVERIFY(window->isWindow());
     QVERIFY(!window->parentWidget());
-    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(EveryWindow::shownTitle(window), caption);
     QCOMPARE(window->size(), QSize(twips(4605), twips(6240)));
     QCOMPARE(marker(window), QStringLiteral("Active: None"));
     QCOMPARE(window->findChild<QLabel*>("Label3")->text(), QStringLiteral("Trainer Name"));
@@ -427,15 +430,15 @@ void TestRosterWindow::trainerNameSetsCaption()
     auto* trainer = window->findChild<QLineEdit*>("Text3_1");
 
     QTest::keyClick(trainer, 'R');
-    QCOMPARE(window->windowTitle(), QStringLiteral("R"));
+    QCOMPARE(EveryWindow::shownTitle(window), QStringLiteral("R"));
     QTest::keyClicks(trainer, QStringLiteral("owan  Vale "));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Rowan  Vale "));
-    QCOMPARE(fixture.directory.find(other)->windowTitle(),
+    QCOMPARE(EveryWindow::shownTitle(window), QStringLiteral("Rowan  Vale "));
+    QCOMPARE(EveryWindow::shownTitle(fixture.directory.find(other)),
         other == "Tab1" ? QStringLiteral("Trainer 1") : QStringLiteral("Trainer 2"));
 
     trainer->selectAll();
     QTest::keyClick(trainer, Qt::Key_Delete);
-    QCOMPARE(window->windowTitle(), QString());
+    QCOMPARE(EveryWindow::shownTitle(window), QString());
 }
 
 void TestRosterWindow::leechSeedAtStart_data()
@@ -509,7 +512,47 @@ void TestRosterWindow::longTextKeptWhole()
     if (control == "Text1")
         QCOMPARE(EveryWindow::tabCaption(tabsOf(window), 0), text);
     if (control == "Text3_1")
-        QCOMPARE(window->windowTitle(), text);
+        QCOMPARE(EveryWindow::shownTitle(window), text);
+}
+
+void TestRosterWindow::typedTextShownAsTyped_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("title, a placeholder") << "Text3_1"
+                                          << "Ash [*] Ketchum";
+    QTest::newRow("title, two placeholders in a row") << "Text3_1"
+                                                      << "[*][*]";
+    QTest::newRow("title, a placeholder alone") << "Text3_1"
+                                                << "[*]";
+    QTest::newRow("tab, an access key") << "Text1"
+                                        << "Pika&chu";
+    QTest::newRow("tab, a doubled ampersand") << "Text1"
+                                              << "R&&D";
+    QTest::newRow("tab, a trailing ampersand") << "Text1"
+                                               << "Zap&";
+}
+
+// The title bar and the tab header show what the user typed, characters Qt would read as
+// markup included; the tab header gets no access key from a nickname.
+void TestRosterWindow::typedTextShownAsTyped()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    UiFixture fixture;
+    fixture.directory.showRosters();
+    QWidget* window = fixture.directory.find("Tab1");
+    auto* box = window->findChild<QLineEdit*>(control);
+    QVERIFY(box);
+    typeText(box, typed);
+
+    if (control == QLatin1String("Text3_1")) {
+        QCOMPARE(EveryWindow::shownTitle(window), typed);
+    } else {
+        QCOMPARE(EveryWindow::tabCaption(tabsOf(window), 0), typed);
+        QVERIFY(window->findChild<QAbstractButton*>("SSTab1_0")->shortcut().isEmpty());
+    }
 }
 
 void TestRosterWindow::credits_data()
@@ -556,7 +599,7 @@ void TestRosterWindow::reopenWhileOpenKeepsContents()
     fixture.directory.showRosters();
 
     QCOMPARE(fixture.directory.find("Tab1"), window);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Rowan"));
+    QCOMPARE(EveryWindow::shownTitle(window), QStringLiteral("Rowan"));
     QCOMPARE(EveryWindow::tabCaption(tabsOf(window), 2), QStringLiteral("Pika"));
     QCOMPARE(tabsOf(window)->currentIndex(), 2);
     QCOMPARE(nicknameOn(window, 2)->text(), QStringLiteral("Pika"));
@@ -600,7 +643,7 @@ void TestRosterWindow::reopenAfterCloseStartsAfresh()
 
     QWidget* fresh = fixture.directory.find(name);
     QVERIFY(fresh);
-    QCOMPARE(fresh->windowTitle(), caption);
+    QCOMPARE(EveryWindow::shownTitle(fresh), caption);
     QCOMPARE(tabsOf(fresh)->currentIndex(), 0);
     QCOMPARE(EveryWindow::tabCaption(tabsOf(fresh), 4), defaultCaption(4));
     QCOMPARE(nicknameOn(fresh, 4)->text(), QString());
@@ -610,7 +653,7 @@ void TestRosterWindow::reopenAfterCloseStartsAfresh()
     QCOMPARE(marker(fresh), QStringLiteral("Active: None"));
 
     QWidget* kept = fixture.directory.find(other);
-    QCOMPARE(kept->windowTitle(), QStringLiteral("Rowan"));
+    QCOMPARE(EveryWindow::shownTitle(kept), QStringLiteral("Rowan"));
     QCOMPARE(EveryWindow::tabCaption(tabsOf(kept), 4), QStringLiteral("Moss"));
     QCOMPARE(kept->findChild<QLineEdit*>("Text5_4")->text(), QStringLiteral("Oddish"));
     QCOMPARE(marker(kept), QStringLiteral("Active: Moss"));

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -93,7 +94,23 @@ QString tabCaption(const QWidget* container, int index)
 {
     const QString header = container->objectName() + QLatin1Char('_') + QString::number(index);
     const auto* button = container->findChild<const QAbstractButton*>(header);
-    return button ? button->text() : QString();
+    if (!button)
+        return QString();
+    // As the button draws it: "&&" is one "&", a single "&" marks the access key.
+    const QString text = button->text();
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown.append(text[i]);
+    }
+    return shown;
+}
+
+QString shownTitle(const QWidget* window)
+{
+    // Qt hands the window system the title with its "[*]" placeholders worked out.
+    return window->windowHandle() ? window->windowHandle()->title() : window->windowTitle();
 }
 
 QString path(const QWidget* widget)

@@ -35,8 +35,11 @@ QList<QWidget*> openWindows();
 // shown in turn, or once if the window has none. Leaves each stack on the page it was on.
 void forEachPage(QWidget* window, const std::function<void()>& visit);
 
-// The caption the header of tab index of a tab container shows.
+// The caption the header of tab index of a tab container shows, as the user sees it.
 QString tabCaption(const QWidget* container, int index);
+
+// The window's title as the title bar shows it.
+QString shownTitle(const QWidget* window);
 
 // "window/control", naming a control in a failure message.
 QString path(const QWidget* widget);

@@ -140,7 +140,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return withoutAccessKey(m_container->tabCaption(m_container->indexOf(widget())));
+            return m_container->tabCaption(m_container->indexOf(widget()));
         return QAccessibleWidget::text(kind);
     }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/tabcontainer.h"
 
 #include "ui/look/twips.h"
+#include "ui/widgets/literaltext.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
@@ -29,6 +30,7 @@ TabContainer::TabContainer(const QString& name, int tabCount, int tabsPerRow, QW
         header->setFocusPolicy(Qt::TabFocus);
         m_headerGroup->addButton(header, index);
         m_headers.append(header);
+        m_captions.append(QString());
         m_stack->addWidget(new QWidget);
     }
     connect(m_headerGroup, &QButtonGroup::idClicked, this, &TabContainer::setCurrentIndex);
@@ -45,7 +47,8 @@ void TabContainer::setTabCaption(int index, const QString& caption)
 {
     if (index < 0 || index >= count())
         return;
-    m_headers.at(index)->setText(caption);
+    m_captions[index] = caption;
+    m_headers.at(index)->setText(LiteralText::forButton(caption));
     // A page is called by its header's caption.
     QAccessibleEvent renamed(page(index), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
@@ -53,7 +56,7 @@ void TabContainer::setTabCaption(int index, const QString& caption)
 
 QString TabContainer::tabCaption(int index) const
 {
-    return index >= 0 && index < count() ? m_headers.at(index)->text() : QString();
+    return index >= 0 && index < count() ? m_captions.at(index) : QString();
 }
 
 int TabContainer::indexOf(const QWidget* page) const

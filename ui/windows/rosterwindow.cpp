@@ -5,6 +5,7 @@
 #include "ui/services/messageservice.h"
 #include "ui/widgets/editablelist.h"
 #include "ui/widgets/fixedwindow.h"
+#include "ui/widgets/literaltext.h"
 #include "ui/widgets/placedcontrol.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/rostervariant.h"
@@ -269,7 +270,8 @@ void RosterWindow::buildTrainerRow()
     removeLengthLimit(m_trainerName);
     m_trainerName->setGeometry(twipsRect(1320, 5880, 1455, 285));
     trainerLabel->setBuddy(m_trainerName);
-    connect(m_trainerName, &QLineEdit::textChanged, this, &QWidget::setWindowTitle);
+    connect(m_trainerName, &QLineEdit::textChanged, this,
+        [this](const QString& name) { setWindowTitle(LiteralText::forWindowTitle(name)); });
 
     m_activeMarker = new QLabel(QStringLiteral("Active: None"), this);
     m_activeMarker->setObjectName(QStringLiteral("Label1"));
