@@ -134,7 +134,7 @@ def press(keys, window_title):
     # mapped; xdotool finds nothing before that.
     command = ["xdotool", "search", "--onlyvisible", "--limit", "1", "--name",
                f"^{window_title}$", "windowfocus", "key", "--clearmodifiers", keys]
-    wait_for(f"{window_title} to take {keys}", 30,
+    wait_for(f"{window_title} to take {keys}", 120,
              lambda: subprocess.run(command, timeout=30, stderr=subprocess.DEVNULL).returncode == 0)
 
 
@@ -146,17 +146,22 @@ def main():
     dump_path = sys.argv[2] if len(sys.argv) > 2 else None
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1", LANG=os.environ.get("LANG", "C.UTF-8"))
+    # The accessibility bus and its registry are up before the program looks for them, so it
+    # never starts while they are still being started.
+    wait_for("the accessibility registry", 60,
+             lambda: pyatspi.Registry.getDesktop(0) is not None)
     process = subprocess.Popen([program], env=environment)
     try:
-        app = wait_for("the program on the accessibility bus", 30,
+        # A sanitizer build on a loaded machine takes its time to come up.
+        app = wait_for("the program on the accessibility bus", 120,
                        lambda: application_of(process.pid))
         reader = TreeReader()
         # The splash is up first, alone; it makes way for the main window by itself.
         reader.read_application(app)
-        wait_for("the main window", 30, lambda: MAIN_TITLE in window_titles(app))
+        wait_for("the main window", 120, lambda: MAIN_TITLE in window_titles(app))
         for keys, titles in SHORTCUTS:
             press(keys, MAIN_TITLE)
-            wait_for(" and ".join(titles), 30,
+            wait_for(" and ".join(titles), 120,
                      lambda: all(title in window_titles(app) for title in titles))
         reader.read_application(app)
     finally:
