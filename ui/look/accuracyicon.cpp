@@ -7,14 +7,8 @@
 
 namespace {
 
-QPixmap drawIcon(int size)
+void drawIcon(QPainter& painter)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
-
     const QColor ink(20, 40, 90);
     painter.setPen(QPen(ink, 2.0));
     painter.setBrush(QColor(225, 235, 250));
@@ -30,7 +24,6 @@ QPixmap drawIcon(int size)
     painter.drawLine(QPointF(16, 21), QPointF(16, 31.5));
     painter.drawLine(QPointF(0.5, 16), QPointF(11, 16));
     painter.drawLine(QPointF(21, 16), QPointF(31.5, 16));
-    return pixmap;
 }
 
 } // namespace

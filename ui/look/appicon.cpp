@@ -6,14 +6,8 @@
 
 namespace {
 
-QPixmap drawIcon(int size)
+void drawIcon(QPainter& painter)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
-
     painter.setPen(QPen(QColor(60, 30, 10), 1.5));
     painter.setBrush(QColor(214, 120, 48));
     painter.drawEllipse(QRectF(2, 2, 28, 28));
@@ -34,16 +28,27 @@ QPixmap drawIcon(int size)
     painter.drawEllipse(QRectF(19, 7, 6, 6));
     painter.setBrush(Qt::black);
     painter.drawEllipse(QRectF(21, 9, 2.5, 2.5));
-    return pixmap;
 }
 
 } // namespace
 
-QIcon iconFromDrawing(QPixmap (*draw)(int size))
+QPixmap iconPixmap(void (*draw)(QPainter& painter), int size)
 {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    draw(painter);
+    return pixmap;
+}
+
+QIcon iconFromDrawing(void (*draw)(QPainter& painter))
+{
+    // Up to the sizes a scaled screen asks for a large icon in (64 points at 4x).
     QIcon icon;
-    for (int size : { 16, 32, 48, 64 })
-        icon.addPixmap(draw(size));
+    for (int size : { 16, 24, 32, 48, 64, 96, 128, 256 })
+        icon.addPixmap(iconPixmap(draw, size));
     return icon;
 }
 

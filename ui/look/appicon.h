@@ -2,10 +2,15 @@
 
 #include <QIcon>
 
+class QPainter;
 class QPixmap;
 
 // The program's icon, drawn in code: a kestrel's eye over a battle ring.
 QIcon appIcon();
 
-// An icon at the sizes the desktop asks for, each drawn afresh rather than scaled.
-QIcon iconFromDrawing(QPixmap (*draw)(int size));
+// An icon drawn on a canvas of 32 x 32 units, drawn afresh at every size the desktop and
+// scaled screens ask for rather than scaled from one picture.
+QIcon iconFromDrawing(void (*draw)(QPainter& painter));
+
+// One of those sizes: the drawing on a pixmap of size x size pixels.
+QPixmap iconPixmap(void (*draw)(QPainter& painter), int size);

@@ -2,10 +2,14 @@
 
 #include <QPainter>
 
-QPixmap bullseyePicture()
+#include <cmath>
+
+QPixmap bullseyePicture(qreal devicePixelRatio)
 {
     constexpr int size = 32;
-    QPixmap pixmap(size, size);
+    const int pixels = static_cast<int>(std::ceil(size * devicePixelRatio));
+    QPixmap pixmap(pixels, pixels);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -3,5 +3,6 @@
 #include <QPixmap>
 
 // The 32 x 32 target the accuracy finder shows on a hit: concentric red and yellow rings on a
-// clear ground.
-QPixmap bullseyePicture();
+// clear ground, drawn afresh for the screen's device pixel ratio so it stays sharp when the
+// screen is scaled.
+QPixmap bullseyePicture(qreal devicePixelRatio);

@@ -176,7 +176,7 @@ void AccuracyWindow::buildHitMarks()
     m_bullseyePicture = new QLabel(this);
     m_bullseyePicture->setObjectName(QStringLiteral("b"));
     m_bullseyePicture->setGeometry(twipsRect(3720, 2520, 480, 480));
-    m_bullseyePicture->setPixmap(bullseyePicture());
+    m_bullseyePicture->setPixmap(bullseyePicture(devicePixelRatioF()));
     m_bullseyePicture->hide();
 
     m_bullseyeLabel
