@@ -6,13 +6,14 @@
 #
 #   scripts/screenshots.sh PROGRAM OUTDIR [WINDOW...]
 #
-# WINDOW is any of main, rosters (trainer-1.png and trainer-2.png), accuracy, critical-hit and
-# randomizer; all of them when none is given. The splash (splash.png) is always saved. Needs xvfb-run, xdotool, ImageMagick's import
-# and openbox (scripts/install-deps.sh screenshots installs them).
+# WINDOW is any of main, rosters (trainer-1.png and trainer-2.png), accuracy, critical-hit,
+# randomizer and battle-round; all of them when none is given. The splash (splash.png) is
+# always saved. Needs xvfb-run, xdotool, ImageMagick's import and openbox
+# (scripts/install-deps.sh screenshots installs them).
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
-    echo "usage: $0 PROGRAM OUTDIR [main|rosters|accuracy|critical-hit|randomizer ...]" >&2
+    echo "usage: $0 PROGRAM OUTDIR [main|rosters|accuracy|critical-hit|randomizer|battle-round ...]" >&2
     exit 2
 fi
 
@@ -26,7 +27,7 @@ outdir=$2
 shift 2
 windows=("$@")
 if [ ${#windows[@]} -eq 0 ]; then
-    windows=(main rosters accuracy critical-hit randomizer)
+    windows=(main rosters accuracy critical-hit randomizer battle-round)
 fi
 mkdir -p "$outdir"
 
@@ -36,19 +37,13 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
     done
 }
-trap 'cleanup; rm -f "${temp_files[@]}"' EXIT
+trap 'cleanup; rm -rf "${temp_files[@]}"' EXIT
 
-# The windows have no maximize or minimize button, so the title bar shows none either: the
-# window's icon, its caption and the close button.
-config=$(mktemp)
+# Stock openbox, as a user's session would draw the frames, with a configuration of its own so
+# nothing of this machine's settles in.
+config=$(mktemp -d)
 temp_files=("$config")
-cat >"$config" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <theme><titleLayout>NLC</titleLayout></theme>
-</openbox_config>
-XML
-openbox --config-file "$config" >/dev/null 2>&1 &
+XDG_CONFIG_HOME="$config" openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 # The window manager owns the screen once it has set its supporting-window property.
 for _ in $(seq 50); do
@@ -211,6 +206,32 @@ fill_randomizer() {
     click_at "$window" 120 1560
 }
 
+# One side of the Battle Round, field by field in its tab order, the spin boxes left at 0;
+# leaves the focus on the next side's first field.
+fill_battle_side() {
+    local species=$1 level=$2 attack=$3 defense=$4 special_attack=$5 special_defense=$6 hp=$7
+    local type=$8 field
+    type_text "$species"
+    for field in "$level" "$attack" "$defense" "$special_attack" "$special_defense" "$hp" "$hp" \
+        "$type"; do
+        xdotool key Tab
+        type_text "$field"
+    done
+    # Type 2, the three stages, the two counts, the status and the two roster buttons.
+    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+}
+
+# A round typed in by hand: Pikachu's Thundershock against a Squirtle.
+fill_battle_round() {
+    local window=$1
+    xdotool windowactivate --sync "$window"
+    fill_battle_side Pikachu 25 55 30 50 40 35 Electric
+    fill_battle_side Squirtle 25 48 65 50 64 44 Water
+    type_text Thundershock
+    xdotool key alt+r
+    sleep 0.3
+}
+
 # Opens the windows of one menu shortcut from the main window, gives each the input its fill
 # function types (if any) and saves it, named after the window's caption unless a name is given.
 open_and_capture() {
@@ -241,6 +262,7 @@ for window in "${windows[@]}"; do
     accuracy) open_and_capture ctrl+a 1 accuracy ;;
     critical-hit) open_and_capture ctrl+h 1 critical-hit ;;
     randomizer) open_and_capture ctrl+r 1 randomizer ;;
+    battle-round) open_and_capture ctrl+b 1 battle-round ;;
     *)
         echo "unknown window: $window" >&2
         exit 2
