@@ -19,8 +19,6 @@ private slots:
     void initTestCase();
     void menuBringsWindowBack_data();
     void menuBringsWindowBack();
-    void openedWindowIsActive_data();
-    void openedWindowIsActive();
     void openWindowComesToTheFront();
 };
 
@@ -99,8 +97,9 @@ void TestDesktop::menuBringsWindowBack_data()
     QTest::newRow("randomizer") << "ctrl+r" << WindowNames::randomizer();
 }
 
-// A minimized window, tool windows without a taskbar entry too, comes back from the menu's
-// shortcut, in front and active.
+// Opened from the menu's shortcut, a window is the one the keyboard types into next; once
+// minimized, tool windows without a taskbar entry too, it comes back from the same shortcut,
+// in front and active.
 void TestDesktop::menuBringsWindowBack()
 {
     QFETCH(QString, keys);
@@ -109,10 +108,17 @@ void TestDesktop::menuBringsWindowBack()
     MainWindow* main = fixture.directory.showMain();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QVERIFY(activateOnDesktop(main));
+    QTRY_VERIFY_WITH_TIMEOUT(main->isActiveWindow(), settleTime);
     QVERIFY(pressOnDesktop(keys));
     QTRY_VERIFY_WITH_TIMEOUT(fixture.directory.find(window), settleTime);
     QWidget* shown = fixture.directory.find(window);
     QVERIFY(QTest::qWaitForWindowExposed(shown, settleTime));
+    // Pokémon Tracking brings both rosters and leaves Trainer 2 in front.
+    QWidget* front = keys == QLatin1String("ctrl+t")
+        ? fixture.directory.find(WindowNames::trainerTwo())
+        : shown;
+    QTRY_VERIFY_WITH_TIMEOUT(front->isActiveWindow(), settleTime);
+    QVERIFY(!main->isActiveWindow());
 
     shown->showMinimized();
     QTRY_VERIFY_WITH_TIMEOUT(minimized(shown), settleTime);
@@ -123,32 +129,8 @@ void TestDesktop::menuBringsWindowBack()
     QTRY_VERIFY_WITH_TIMEOUT(!minimized(shown), settleTime);
     QCOMPARE(fixture.directory.find(window), shown);
     QVERIFY(shown->isVisible());
-    // Pokémon Tracking brings both rosters and leaves Trainer 2 in front.
-    QWidget* front = keys == QLatin1String("ctrl+t")
-        ? fixture.directory.find(WindowNames::trainerTwo())
-        : shown;
     QTRY_VERIFY_WITH_TIMEOUT(front->isActiveWindow(), settleTime);
     QTRY_VERIFY_WITH_TIMEOUT(inFront(front), settleTime);
-}
-
-void TestDesktop::openedWindowIsActive_data() { menuBringsWindowBack_data(); }
-
-// Opened from the menu's shortcut, a window is the one the keyboard types into next.
-void TestDesktop::openedWindowIsActive()
-{
-    QFETCH(QString, keys);
-    QFETCH(QString, window);
-    UiFixture fixture;
-    MainWindow* main = fixture.directory.showMain();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    QVERIFY(activateOnDesktop(main));
-    QTRY_VERIFY_WITH_TIMEOUT(main->isActiveWindow(), settleTime);
-    QVERIFY(pressOnDesktop(keys));
-    const QString front = keys == QLatin1String("ctrl+t") ? WindowNames::trainerTwo() : window;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        fixture.directory.find(front) && fixture.directory.find(front)->isActiveWindow(),
-        settleTime);
-    QVERIFY(!main->isActiveWindow());
 }
 
 // An open window behind others comes to the front when the menu's shortcut shows it.
