@@ -647,3 +647,28 @@ QString BattleRound::refusalMessage(const BattleRoundRefusal& refusal)
     }
     return {};
 }
+
+QStringList BattleRound::moveChoices(const QStringList& attackersMoves)
+{
+    QStringList known = MoveCatalogue::names();
+    known << metronomeName;
+    QStringList choices;
+    for (const QString& move : attackersMoves) {
+        if (known.contains(move) && !choices.contains(move))
+            choices << move;
+    }
+    for (const QString& move : std::as_const(known)) {
+        if (!choices.contains(move))
+            choices << move;
+    }
+    return choices;
+}
+
+std::optional<QString> BattleRound::ppAfterUse(const QString& currentPp)
+{
+    bool whole = false;
+    const int pp = currentPp.trimmed().toInt(&whole);
+    if (!whole)
+        return std::nullopt;
+    return QString::number(std::max(pp - 1, 0));
+}

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -242,4 +243,13 @@ public:
     // The refusal in words, naming the side and the field ("Enter the attacker's level as a
     // number.", "The defender's Defense must not be zero.", "Pick a move first.").
     static QString refusalMessage(const BattleRoundRefusal& refusal);
+
+    // The moves the window offers, each once: an attacker's own moves (from its roster sheet)
+    // first in their order, then the rest of the catalogue in its order and "Metronome". A text
+    // of the attacker's that names no such move is left out, since it could only be refused.
+    static QStringList moveChoices(const QStringList& attackersMoves = {});
+
+    // The text a move's current PP box holds after one use: one less, never below 0; nothing
+    // when the box holds no whole number (blanks around it allowed).
+    static std::optional<QString> ppAfterUse(const QString& currentPp);
 };

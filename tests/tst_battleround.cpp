@@ -10,6 +10,7 @@
 #include "data/typelist.h"
 #include "tests/support/scriptedrandomsource.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -20,6 +21,10 @@
 class TestBattleRound : public QObject {
     Q_OBJECT
 private slots:
+    void moveChoices_data();
+    void moveChoices();
+    void ppAfterUse_data();
+    void ppAfterUse();
     void missEndsTheRoundAfterOneDraw();
     void hitWithoutCritical();
     void criticalIgnoresStages();
@@ -1069,6 +1074,61 @@ void TestBattleRound::noLogEntryForARefusal()
     ScriptedRandomSource random;
     const BattleRoundResult result = resolve(input, random);
     QCOMPARE(BattleLog::entry(input, result, c), QString());
+}
+
+void TestBattleRound::moveChoices_data()
+{
+    QTest::addColumn<QStringList>("attackersMoves");
+    QTest::addColumn<QStringList>("first");
+
+    QTest::newRow("no roster") << QStringList {} << QStringList { "Absorb", "Acid" };
+    QTest::newRow("the attacker's moves lead") << QStringList { "Thundershock", "Metronome",
+        "Quick Attack" } << QStringList { "Thundershock", "Metronome", "Quick Attack", "Absorb" };
+    QTest::newRow("a text that names no move is left out, a twin counts once")
+        << QStringList { "Attack1", "Thunder", "thunder", "Thunder" }
+        << QStringList { "Thunder", "Absorb" };
+}
+
+void TestBattleRound::moveChoices()
+{
+    QFETCH(QStringList, attackersMoves);
+    QFETCH(QStringList, first);
+
+    const QStringList choices = BattleRound::moveChoices(attackersMoves);
+    QCOMPARE(choices.mid(0, first.size()), first);
+    // Every move of the catalogue once, and Metronome.
+    QCOMPARE(choices.size(), MoveCatalogue::names().size() + 1);
+    QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), choices.size());
+    QVERIFY(choices.contains(QStringLiteral("Metronome")));
+}
+
+void TestBattleRound::ppAfterUse_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("30") << "30"
+                        << "29";
+    QTest::newRow("1") << "1"
+                       << "0";
+    QTest::newRow("0 stays") << "0"
+                             << "0";
+    QTest::newRow("blanks around") << " 5 "
+                                   << "4";
+    QTest::newRow("a fraction is left") << "3.5"
+                                        << "";
+    QTest::newRow("empty is left") << ""
+                                   << "";
+    QTest::newRow("a word is left") << "many"
+                                    << "";
+}
+
+void TestBattleRound::ppAfterUse()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    QCOMPARE(BattleRound::ppAfterUse(before).value_or(QString()), after);
 }
 
 QTEST_GUILESS_MAIN(TestBattleRound)

@@ -312,22 +312,11 @@ void BattleWindow::showTitle(BattleSide side)
 
 void BattleWindow::fillMoves()
 {
-    // Every move the round knows, once: the roster attacker's own moves lead, in its order, and
-    // the rest follow in catalogue order. A move box holding a text the round does not know
-    // ("Attack1", a misspelling) adds nothing, since picking it could only be refused.
-    QStringList known = MoveCatalogue::names();
-    known << QStringLiteral("Metronome");
-    QStringList entries;
-    if (const std::optional<RosterLink>& link = extras(BattleSide::Attacker).link) {
-        for (const QString& move : link->moves) {
-            if (known.contains(move) && !entries.contains(move))
-                entries << move;
-        }
-    }
-    for (const QString& move : std::as_const(known)) {
-        if (!entries.contains(move))
-            entries << move;
-    }
+    const std::optional<RosterLink>& link = extras(BattleSide::Attacker).link;
+    QStringList attackersMoves;
+    if (link)
+        attackersMoves = QStringList(link->moves.begin(), link->moves.end());
+    const QStringList entries = BattleRound::moveChoices(attackersMoves);
     const QString typed = m_move->currentText();
     m_move->clear();
     m_move->addItems(entries);

@@ -1,5 +1,7 @@
 #include "ui/windows/rosterwindow.h"
 
+#include "calc/battleround.h"
+
 #include "ui/look/appicon.h"
 #include "ui/look/twips.h"
 #include "ui/services/messageservice.h"
@@ -20,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 
 namespace {
 
@@ -367,11 +368,10 @@ RosterWindow::PpSpent RosterWindow::spendPp(int tab, const QString& move)
         if (field(tab, row.name)->text() != move)
             continue;
         QLineEdit* current = field(tab, row.currentPp);
-        bool whole = false;
-        const int pp = current->text().trimmed().toInt(&whole);
-        if (!whole)
+        const std::optional<QString> after = BattleRound::ppAfterUse(current->text());
+        if (!after)
             return PpSpent::NotWholeNumber;
-        current->setText(QString::number(std::max(pp - 1, 0)));
+        current->setText(*after);
         return PpSpent::Spent;
     }
     return PpSpent::NoMoveBox;
