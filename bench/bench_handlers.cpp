@@ -24,8 +24,8 @@
 namespace {
 
 class AnsweredMessages final : public MessageService {
-public:
-    void show(QWidget*, const QString&, Icon) override { }
+protected:
+    void present(QWidget*, const QString&, Icon) override { }
 };
 
 // A fresh program: its own random sequence, boxes answered at once, and the main window open.

@@ -1,5 +1,7 @@
 #include "ui/look/appicon.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -41,9 +43,26 @@ QPixmap drawIcon(int size)
 
 QIcon iconFromDrawing(QPixmap (*draw)(int size))
 {
+    // Qt caches what it makes of an icon's pixmaps (the window icon handed to the window
+    // system, for one) under those pixmaps' own keys; new pixmaps for every window would fill
+    // the pixmap cache further with every window opened. So each icon is drawn once, and it
+    // goes with the application, before the window system it was drawn for.
+    using Drawing = QPixmap (*)(int);
+    static QHash<Drawing, QIcon>* drawn = nullptr;
+    if (!drawn) {
+        drawn = new QHash<Drawing, QIcon>;
+        qAddPostRoutine([] {
+            delete drawn;
+            drawn = nullptr;
+        });
+    }
+    auto found = drawn->constFind(draw);
+    if (found != drawn->constEnd())
+        return *found;
     QIcon icon;
     for (int size : { 16, 32, 48, 64 })
         icon.addPixmap(draw(size));
+    drawn->insert(draw, icon);
     return icon;
 }
 

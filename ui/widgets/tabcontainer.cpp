@@ -1,14 +1,35 @@
 #include "ui/widgets/tabcontainer.h"
 
 #include "ui/look/twips.h"
+#include "ui/widgets/showncaption.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
 constexpr int headerHeight = twips(300);
+
+// A header keeps the whole caption it is given, but draws no more of it than a caption shows:
+// a header is far too narrow for more, and laying out a megabyte on every keystroke in the box
+// it follows would make that box as slow again.
+class TabHeader : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = shownCaption(option.text);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
 
 } // namespace
 
@@ -22,7 +43,7 @@ TabContainer::TabContainer(const QString& name, int tabCount, int tabsPerRow, QW
     m_stack->setFrameShape(QFrame::StyledPanel);
     m_headerGroup->setExclusive(true);
     for (int index = 0; index < tabCount; ++index) {
-        auto* header = new QPushButton(this);
+        auto* header = new TabHeader(this);
         header->setObjectName(name + QLatin1Char('_') + QString::number(index));
         header->setCheckable(true);
         header->setFocusPolicy(Qt::TabFocus);
