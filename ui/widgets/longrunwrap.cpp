@@ -60,7 +60,7 @@ void LongRunWrap::contentsChanged(int position, int removed, int added)
 {
     if (m_anywhere) {
         // Added text can only lengthen a run; only a removal can end the last long one.
-        if (removed > 0 && !holdsLongRun(m_document->toPlainText()))
+        if (removed > 0 && !holdsLongRun(m_document->toRawText()))
             setBreakAnywhere(false);
         return;
     }
