@@ -1,7 +1,5 @@
 #include "tests/support/everywindow.h"
 #include "tests/support/uifixture.h"
-#include "ui/look/accuracyicon.h"
-#include "ui/look/appicon.h"
 #include "ui/widgets/showncaption.h"
 #include "ui/widgets/tabcontainer.h"
 
@@ -21,7 +19,6 @@ private slots:
     void headerDrawsWhatACaptionShows_data();
     void headerDrawsWhatACaptionShows();
     void rosterKeepsWholeTextsAndShowsShortOnes();
-    void iconsDrawnOncePerProgram();
 };
 
 namespace {
@@ -126,17 +123,6 @@ void TestShownCaption::rosterKeepsWholeTextsAndShowsShortOnes()
     // A name within the limit goes to the title bar whole, after a long one too.
     window->findChild<QLineEdit*>(QStringLiteral("Text3_1"))->setText(QStringLiteral("Misty"));
     QCOMPARE(window->windowHandle()->title(), QStringLiteral("Misty"));
-}
-
-void TestShownCaption::iconsDrawnOncePerProgram()
-{
-    QCOMPARE(appIcon().cacheKey(), appIcon().cacheKey());
-    QCOMPARE(accuracyIcon().cacheKey(), accuracyIcon().cacheKey());
-    QVERIFY(appIcon().cacheKey() != accuracyIcon().cacheKey());
-    UiFixture fixture;
-    fixture.directory.showRosters();
-    QCOMPARE(fixture.directory.find(QStringLiteral("Tab1"))->windowIcon().cacheKey(),
-        fixture.directory.find(QStringLiteral("Tab2"))->windowIcon().cacheKey());
 }
 
 QTEST_MAIN(TestShownCaption)

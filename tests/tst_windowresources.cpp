@@ -1,0 +1,86 @@
+#include "tests/support/everywindow.h"
+#include "tests/support/uifixture.h"
+#include "ui/look/accuracyicon.h"
+#include "ui/look/appicon.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QTest>
+
+// What a window holds beyond its controls: whatever a window makes afresh each time it opens
+// stays for as long as it is open, and whatever the toolkit caches under it grows with use.
+class TestWindowResources : public QObject {
+    Q_OBJECT
+private slots:
+    void iconsDrawnOncePerProgram();
+    void everyWindowGetsTheSameIcon_data();
+    void everyWindowGetsTheSameIcon();
+    void noListHoldsACompleter_data();
+    void noListHoldsACompleter();
+};
+
+namespace {
+
+void addOpenerRows()
+{
+    QTest::addColumn<int>("opener");
+    const QList<EveryWindow::Opener> openers = EveryWindow::openers();
+    for (int index = 0; index < openers.size(); ++index)
+        QTest::newRow(qPrintable(openers.at(index).tag)) << index;
+}
+
+} // namespace
+
+void TestWindowResources::iconsDrawnOncePerProgram()
+{
+    QCOMPARE(appIcon().cacheKey(), appIcon().cacheKey());
+    QCOMPARE(accuracyIcon().cacheKey(), accuracyIcon().cacheKey());
+    QVERIFY(appIcon().cacheKey() != accuracyIcon().cacheKey());
+    QCOMPARE(appIcon().availableSizes().size(), 4);
+}
+
+void TestWindowResources::everyWindowGetsTheSameIcon_data() { addOpenerRows(); }
+
+void TestWindowResources::everyWindowGetsTheSameIcon()
+{
+    QFETCH(int, opener);
+    UiFixture fixture;
+    const EveryWindow::Opener open = EveryWindow::openers().at(opener);
+    open.open(fixture.directory);
+    const QList<QWidget*> first = EveryWindow::openWindows();
+    QVERIFY(!first.isEmpty());
+    QList<qint64> keys;
+    for (QWidget* window : first)
+        keys.append(window->windowIcon().cacheKey());
+    for (QWidget* window : first)
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Opened again, afresh: the icon is the one drawn the first time.
+    open.open(fixture.directory);
+    const QList<QWidget*> again = EveryWindow::openWindows();
+    QCOMPARE(again.size(), first.size());
+    for (int index = 0; index < again.size(); ++index)
+        QCOMPARE(again.at(index)->windowIcon().cacheKey(), keys.at(index));
+}
+
+void TestWindowResources::noListHoldsACompleter_data() { addOpenerRows(); }
+
+void TestWindowResources::noListHoldsACompleter()
+{
+    QFETCH(int, opener);
+    UiFixture fixture;
+    EveryWindow::openers().at(opener).open(fixture.directory);
+    for (QWidget* window : EveryWindow::openWindows()) {
+        for (const QComboBox* list : window->findChildren<QComboBox*>()) {
+            const QString where = EveryWindow::path(list);
+            QVERIFY2(list->lineEdit(), qPrintable(where));
+            QVERIFY2(!list->completer(), qPrintable(where));
+            QVERIFY2(list->findChildren<QCompleter*>().isEmpty(), qPrintable(where));
+        }
+    }
+}
+
+QTEST_MAIN(TestWindowResources)
+#include "tst_windowresources.moc"
