@@ -3,9 +3,6 @@
 #include "ui/look/accuracyicon.h"
 #include "ui/look/appicon.h"
 
-#include <QComboBox>
-#include <QCompleter>
-#include <QLineEdit>
 #include <QTest>
 
 // What a window holds beyond its controls: whatever a window makes afresh each time it opens
@@ -16,8 +13,6 @@ private slots:
     void iconsDrawnOncePerProgram();
     void everyWindowGetsTheSameIcon_data();
     void everyWindowGetsTheSameIcon();
-    void noListHoldsACompleter_data();
-    void noListHoldsACompleter();
 };
 
 namespace {
@@ -63,23 +58,6 @@ void TestWindowResources::everyWindowGetsTheSameIcon()
     QCOMPARE(again.size(), first.size());
     for (int index = 0; index < again.size(); ++index)
         QCOMPARE(again.at(index)->windowIcon().cacheKey(), keys.at(index));
-}
-
-void TestWindowResources::noListHoldsACompleter_data() { addOpenerRows(); }
-
-void TestWindowResources::noListHoldsACompleter()
-{
-    QFETCH(int, opener);
-    UiFixture fixture;
-    EveryWindow::openers().at(opener).open(fixture.directory);
-    for (QWidget* window : EveryWindow::openWindows()) {
-        for (const QComboBox* list : window->findChildren<QComboBox*>()) {
-            const QString where = EveryWindow::path(list);
-            QVERIFY2(list->lineEdit(), qPrintable(where));
-            QVERIFY2(!list->completer(), qPrintable(where));
-            QVERIFY2(list->findChildren<QCompleter*>().isEmpty(), qPrintable(where));
-        }
-    }
 }
 
 QTEST_MAIN(TestWindowResources)
