@@ -1,5 +1,6 @@
 #include "ui/windows/splashwindow.h"
 
+#include "ui/look/programfont.h"
 #include "ui/look/splashpicture.h"
 #include "ui/look/twips.h"
 #include "ui/windows/windowdirectory.h"
@@ -17,7 +18,7 @@ constexpr int splashInterval = 3500;
 SplashWindow::SplashWindow(WindowDirectory& windows)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_windows(windows)
-    , m_picture(splashPicture())
+    , m_picture(splashPicture(devicePixelRatioF()))
     , m_timer(new QTimer(this))
 {
     setObjectName(WindowNames::splash());
@@ -50,6 +51,12 @@ void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
+    // Once the splash is on screen, the fonts load while it waits, so that its click or tick
+    // finds them loaded; a click that comes sooner waits no longer than it would have anyway.
+    if (!m_fontsRequested) {
+        m_fontsRequested = true;
+        QTimer::singleShot(0, this, &loadProgramFont);
+    }
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent*) { proceed(); }
