@@ -1,9 +1,11 @@
-// Run by the build: draws the splash picture at 1x and 2x and writes splash.png and
-// splash@2x.png into the folder given, which the program then carries as resources.
+// Run by the build: draws the splash picture at 1x and 2x and writes its pixels (32-bit RGB,
+// row after row) as splash.rgb32 and splash@2x.rgb32 into the folder given, which the program
+// then carries as compressed resources.
 
 #include "ui/look/splashdrawing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -21,10 +23,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     for (const auto& [ratio, name] :
-        { std::pair { 1.0, "splash.png" }, { 2.0, "splash@2x.png" } }) {
+        { std::pair { 1.0, "splash.rgb32" }, { 2.0, "splash@2x.rgb32" } }) {
         const QString path = folder.filePath(QLatin1String(name));
-        // The highest compression: the picture is read once per start.
-        if (!drawSplashPicture(ratio).save(path, "PNG", 0)) {
+        const QImage picture = drawSplashPicture(ratio).convertToFormat(QImage::Format_RGB32);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes())
+                != picture.sizeInBytes()) {
             std::fprintf(stderr, "dk_splash_render: cannot write %s\n", qPrintable(path));
             return 1;
         }

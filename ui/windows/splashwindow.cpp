@@ -1,12 +1,13 @@
 #include "ui/windows/splashwindow.h"
 
+#include "ui/look/appicon.h"
 #include "ui/look/programfont.h"
 #include "ui/look/splashpicture.h"
 #include "ui/look/twips.h"
 #include "ui/windows/windowdirectory.h"
 #include "ui/windows/windownames.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -51,11 +52,16 @@ void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
-    // Once the splash is on screen, the fonts load while it waits, so that its click or tick
-    // finds them loaded; a click that comes sooner waits no longer than it would have anyway.
-    if (!m_fontsRequested) {
-        m_fontsRequested = true;
-        QTimer::singleShot(0, this, &loadProgramFont);
+    // What the splash itself does not need waits until it is on screen: the fonts load while
+    // it waits, so that its click or tick finds them loaded (a click that comes sooner waits no
+    // longer than it would have anyway), and the program's icon is drawn for the windows and
+    // message boxes to come.
+    if (!m_restRequested) {
+        m_restRequested = true;
+        QTimer::singleShot(0, this, [] {
+            loadProgramFont();
+            QApplication::setWindowIcon(appIcon());
+        });
     }
 }
 
