@@ -2,8 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QImage>
-#include <QPainter>
+#include <QFontMetrics>
 
 void applyProgramFont()
 {
@@ -15,16 +14,10 @@ void applyProgramFont()
 
 void loadProgramFont()
 {
-    QString sample;
-    for (char16_t code = 0x20; code < 0x7f; ++code)
-        sample.append(QChar(code));
-    sample.append(QStringLiteral("é…"));
-    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
     QFont font = QApplication::font();
     for (const bool bold : { false, true }) {
         font.setBold(bold);
-        painter.setFont(font);
-        painter.drawText(0, 8, sample);
+        // Measuring a text resolves the face and opens it, which loads the font database first.
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("Pokémon"));
     }
 }

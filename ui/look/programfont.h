@@ -4,6 +4,6 @@
 // fits them on every screen scale.
 void applyProgramFont();
 
-// Loads the font database and the program's faces, and the glyphs the windows draw, as the
-// first text drawn would; the first window with text then opens without that wait.
+// Loads the font database and opens the program's faces, as the first text drawn would; the
+// first window with text then opens without that wait.
 void loadProgramFont();
