@@ -4,6 +4,7 @@
 //
 //   bench_cycles [--cycles=5000] [--windows=Tab1,Acc,CH,Form1]
 
+#include "bench/summary.h"
 #include "calc/fixedseedrandomsource.h"
 #include "ui/look/programfont.h"
 #include "ui/services/messageservice.h"
@@ -48,12 +49,6 @@ double slope(const std::vector<double>& values)
     return (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -66,6 +61,12 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     applyProgramFont();
+    // The offscreen platform cannot raise windows and says so on every showing.
+    static QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("This plugin does not support")))
+                previous(type, context, message);
+        });
     int cycles = 5000;
     QStringList only;
     for (int i = 1; i < argc; ++i) {
@@ -88,7 +89,7 @@ int main(int argc, char* argv[])
     const QStringList others { QStringLiteral("Tab1"), QStringLiteral("Tab2"),
         QStringLiteral("Acc"), QStringLiteral("CH"), QStringLiteral("Form1") };
     std::vector<double> heap;
-    std::vector<double> openingMs;
+    Samples openingMs;
     QElapsedTimer clock;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         clock.start();
@@ -113,15 +114,28 @@ int main(int argc, char* argv[])
         settle();
         if (cycle >= warmUp) {
             heap.push_back(static_cast<double>(heapInUse()));
-            openingMs.push_back(opened);
+            openingMs.append(opened);
         }
     }
 
     const auto half = static_cast<std::ptrdiff_t>(openingMs.size() / 2);
-    const double early = median(std::vector<double>(openingMs.begin(), openingMs.begin() + half));
-    const double late = median(std::vector<double>(openingMs.begin() + half, openingMs.end()));
-    std::printf("cycles=%d warmup=%d heap_start_kib=%.0f heap_end_kib=%.0f "
-                "heap_bytes_per_cycle=%.2f opening_ms_early=%.3f opening_ms_late=%.3f\n",
-        cycles, warmUp, heap.front() / 1024, heap.back() / 1024, slope(heap), early, late);
+    const Samples early(openingMs.begin(), openingMs.begin() + half);
+    const Samples late(openingMs.begin() + half, openingMs.end());
+    const double perCycle = slope(heap);
+    Summary summary(QStringLiteral("cycles"), platformName());
+    summary.heading(QStringLiteral("%1 openings and closings of every window, the first %2 left "
+                                   "out")
+                        .arg(cycles)
+                        .arg(warmUp));
+    summary.value(
+        QStringLiteral("heap in use after the first %1").arg(warmUp), heap.front() / 1024, "KiB");
+    summary.value(QStringLiteral("heap in use at the end"), heap.back() / 1024, "KiB");
+    summary.value(QStringLiteral("heap growth per cycle (least-squares slope)"), perCycle, "B");
+    summary.figure(QStringLiteral("opening and painting every window, first half"), early, "ms");
+    summary.figure(QStringLiteral("opening and painting every window, second half"), late, "ms");
+    summary.bound(
+        QStringLiteral("heap growth per cycle after the first hundred"), perCycle, 10, "B");
+    summary.goal(QStringLiteral("time per opening, second half over first half"),
+        median(late) / median(early), 1.1, QString());
     return EXIT_SUCCESS;
 }
