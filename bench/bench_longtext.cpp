@@ -5,7 +5,7 @@
 // while they hold such a run: with Qt's default breaking, a bare box would take minutes for
 // the paste. At 32,767 characters a keystroke is held to a frame.
 //
-//   bench_longtext [--keys=9]
+//   bench_longtext [--keys=9] [--only=TEXT]    (only the boxes whose description holds TEXT)
 
 #include "bench/summary.h"
 #include "calc/fixedseedrandomsource.h"
@@ -117,9 +117,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     applyProgramFont();
     int keys = 9;
+    QString only;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--keys=")))
             keys = std::max(3, argument.mid(7).toInt());
+        if (argument.startsWith(QLatin1String("--only=")))
+            only = argument.mid(7);
     }
     static QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -144,6 +147,8 @@ int main(int argc, char* argv[])
     double worstRatio = 0;
     double slowestShortKey = 0;
     for (const Box& box : boxes) {
+        if (!box.what.contains(only))
+            continue;
         for (const int length : { 1 << 20, 32767 }) {
             FixedSeedRandomSource random;
             NoMessages messages;
