@@ -1,7 +1,6 @@
 #include "app/commandline.h"
 #include "app/platformstartguard.h"
 #include "calc/fixedseedrandomsource.h"
-#include "ui/look/appicon.h"
 #include "ui/look/apptitle.h"
 #include "ui/look/programfont.h"
 #include "ui/services/dialogmessageservice.h"
@@ -32,7 +31,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(appTitle());
     QApplication::setApplicationVersion(programVersion());
     QApplication::setDesktopFileName(QStringLiteral(DK_APP_ID));
-    QApplication::setWindowIcon(appIcon());
     applyProgramFont();
     Accessibility::install();
 

@@ -1,285 +1,268 @@
-// The time of one run of each interaction's handler, on the real window opened through the
-// window directory, the way a click or a pick runs it. Boxes are answered at once.
+// What the user waits for at each interaction: from the input to its result painted, on the real
+// windows opened through the window directory. Every run alternates between inputs, so that
+// each one changes what the window shows; pending events are processed and
+// its window repaints what changed inside the timed span, so painting counts. A message box is the
+// program's real one (DialogMessageService): its time runs until the box has been painted, and it
+// is then dismissed outside the timed span. The first run of each interaction, in a fresh program,
+// is reported apart from the steady runs after it.
+//
+//   bench_handlers [--runs=31]
 
+#include "bench/summary.h"
 #include "calc/fixedseedrandomsource.h"
 #include "ui/look/programfont.h"
-#include "ui/services/messageservice.h"
-#include "ui/windows/accuracywindow.h"
-#include "ui/windows/criticalhitwindow.h"
-#include "ui/windows/mainwindow.h"
-#include "ui/windows/randomizerwindow.h"
+#include "ui/services/dialogmessageservice.h"
 #include "ui/windows/windowdirectory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QMessageBox>
+#include <QTimer>
 
-#include <benchmark/benchmark.h>
-
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
-class AnsweredMessages final : public MessageService {
+// Delivers what the input left pending, the repaint of what it changed included (Qt posts it);
+// only what changed is repainted, as on screen.
+void paintPending()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Stamps the end of the wait when a message box has been painted, and dismisses the box
+// afterwards, as a user's click on OK would.
+class BoxWatch : public QObject {
+public:
+    BoxWatch() { qApp->installEventFilter(this); }
+
+    qint64 paintedAt = 0;
+    int boxes = 0;
+
 protected:
-    void present(QWidget*, const QString&, Icon) override { }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                if (box->property("dk_stamped").toBool())
+                    return false;
+                box->setProperty("dk_stamped", true);
+                QWidget* widget = box;
+                QTimer::singleShot(0, widget, [this, widget] {
+                    paintedAt = clock.nsecsElapsed();
+                    ++boxes;
+                    static_cast<QMessageBox*>(widget)->accept();
+                });
+            }
+        }
+        return false;
+    }
+
+public:
+    QElapsedTimer clock;
 };
 
-// A fresh program: its own random sequence, boxes answered at once, and the main window open.
 struct Program {
     Program()
         : directory(UiContext { random, messages }, [] {})
     {
-        main = directory.showMain();
+        directory.showMain();
+        settle();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
     }
 
     FixedSeedRandomSource random;
-    AnsweredMessages messages;
+    DialogMessageService messages;
     WindowDirectory directory;
-    MainWindow* main = nullptr;
 };
 
-// Every benchmark finds its controls by name; one whose window does not have them yet reports
-// that and is skipped.
-template <class T> T* control(benchmark::State& state, QWidget* window, const char* name)
+struct Interaction {
+    QString what;
+    QString window;
+    // Makes the window ready for run number `run`, outside the timed span.
+    std::function<void(QWidget*, int run)> prepare;
+    // The input itself.
+    std::function<void(QWidget*, int run)> act;
+    bool showsBox = false;
+};
+
+template <class T> T* child(QWidget* window, const char* name)
 {
-    T* widget = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
-    if (!widget && !state.error_occurred()) {
-        const QString where = window ? window->objectName() : QStringLiteral("a closed window");
-        state.SkipWithError(qPrintable(QStringLiteral("no %1 in %2").arg(name, where)));
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "no %s in %s\n", name, qPrintable(window->objectName()));
+        std::exit(1);
     }
-    return widget;
+    return found;
 }
 
-bool setTexts(benchmark::State& state, QWidget* window,
-    std::initializer_list<std::pair<const char*, const char*>> texts)
+void setText(QWidget* window, const char* name, const QString& text)
 {
-    for (const auto& [name, text] : texts) {
-        auto* field = control<QLineEdit>(state, window, name);
-        if (!field)
-            return false;
-        field->setText(QString::fromUtf8(text));
-    }
-    return true;
+    child<QLineEdit>(window, name)->setText(text);
 }
 
-// A pick of the entry with that text, as the list reports it: made current, then activated.
-std::function<void()> pickEntry(
-    benchmark::State& state, QWidget* window, const char* name, const char* entry)
+void click(QWidget* window, const char* name) { child<QAbstractButton>(window, name)->click(); }
+
+void pick(QWidget* window, const char* name, const QString& entry)
 {
-    auto* list = control<QComboBox>(state, window, name);
-    const int index = list ? list->findText(QString::fromUtf8(entry)) : -1;
-    if (list && index < 0)
-        state.SkipWithError(qPrintable(QStringLiteral("no %1 in the list %2").arg(entry, name)));
-    if (index < 0)
-        return nullptr;
-    return [list, index] {
-        list->setCurrentIndex(index);
-        emit list->activated(index);
+    auto* list = child<QComboBox>(window, name);
+    const int index = list->findText(entry);
+    if (index < 0) {
+        std::fprintf(stderr, "no %s in %s\n", qPrintable(entry), name);
+        std::exit(1);
+    }
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+QWidget* open(Program& program, const QString& name)
+{
+    if (name == QLatin1String("Acc"))
+        program.directory.showAccuracy();
+    else if (name == QLatin1String("CH"))
+        program.directory.showCriticalHit();
+    else if (name == QLatin1String("Form1"))
+        program.directory.showRandomizer();
+    else if (name == QLatin1String("Tab1"))
+        program.directory.showRosters();
+    QWidget* window = program.directory.find(name);
+    Program::settle();
+    return window;
+}
+
+// The main window's fields for Work, with an attack that alternates.
+auto workFields(const char* attackA, const char* attackB, const char* level, const char* power)
+{
+    return [=](QWidget* window, int run) {
+        setText(window, "attack", QLatin1String(run % 2 ? attackB : attackA));
+        setText(window, "level", QLatin1String(level));
+        setText(window, "basepower", QLatin1String(power));
+        setText(window, "defense", QStringLiteral("100"));
+        setText(window, "DHP", QStringLiteral("365"));
     };
 }
 
-std::function<void()> clickOf(benchmark::State& state, QWidget* window, const char* name)
+QList<Interaction> interactions()
 {
-    auto* button = control<QAbstractButton>(state, window, name);
-    if (!button)
-        return nullptr;
-    return [button] { button->click(); };
+    const auto nothing = [](QWidget*, int) {};
+    return {
+        { QStringLiteral("Work, ordinary result"), QStringLiteral("FrmDamage"),
+            workFields("100", "120", "50", "80"), [](QWidget* w, int) { click(w, "Work"); } },
+        { QStringLiteral("Work over 999, with its message box"), QStringLiteral("FrmDamage"),
+            workFields("999", "998", "100", "250"), [](QWidget* w, int) { click(w, "Work"); },
+            true },
+        { QStringLiteral("Work without a level, message box only"), QStringLiteral("FrmDamage"),
+            workFields("100", "120", "", "80"), [](QWidget* w, int) { click(w, "Work"); }, true },
+        { QStringLiteral("pick of a move in c1 (Bind, Dragon Rage in turn)"),
+            QStringLiteral("FrmDamage"), nothing,
+            [](QWidget* w, int run) {
+                pick(w, "c1", run % 2 ? QStringLiteral("Dragon Rage") : QStringLiteral("Bind"));
+            } },
+        { QStringLiteral("status roll"), QStringLiteral("FrmDamage"),
+            [](QWidget* w, int run) {
+                setText(w, "succ", run % 2 ? QStringLiteral("30") : QStringLiteral("70"));
+            },
+            [](QWidget* w, int) { click(w, "Work2"); } },
+        { QStringLiteral("accuracy counter step (up, down in turn)"), QStringLiteral("Acc"),
+            nothing, [](QWidget* w, int run) { click(w, run % 2 ? "minusaccur" : "plusaccur"); } },
+        { QStringLiteral("accuracy finder Work"), QStringLiteral("Acc"), nothing,
+            [](QWidget* w, int) { click(w, "work"); } },
+        { QStringLiteral("species pick in the critical hit finder (Mewtwo, Pikachu)"),
+            QStringLiteral("CH"), nothing,
+            [](QWidget* w, int run) {
+                pick(w, "poke", run % 2 ? QStringLiteral("Pikachu") : QStringLiteral("Mewtwo"));
+            } },
+        { QStringLiteral("roster nickname change, with its tab caption"), QStringLiteral("Tab1"),
+            nothing,
+            [](QWidget* w, int run) {
+                setText(w, "Text1", run % 2 ? QStringLiteral("Pika") : QStringLiteral("Pikachu"));
+            } },
+        { QStringLiteral("randomizer Numbers, 1 to 6 and 1 to 10^6 in turn"),
+            QStringLiteral("Form1"),
+            [](QWidget* w, int run) {
+                click(w, "Option1");
+                setText(w, "Text1", QStringLiteral("1"));
+                setText(w, "Text2", run % 2 ? QStringLiteral("1000000") : QStringLiteral("6"));
+            },
+            [](QWidget* w, int) { click(w, "Command1"); } },
+    };
 }
-
-// Runs the interaction once per iteration; what it leaves behind is what the next one finds,
-// as when a user repeats it.
-void runHandler(benchmark::State& state, const std::function<void()>& interaction)
-{
-    if (!interaction || state.error_occurred())
-        return;
-    for (auto _ : state)
-        interaction();
-}
-
-// A benchmark only counts when the handler did its work: afterwards the control shows what
-// the handler writes there.
-void expectText(benchmark::State& state, QWidget* window, const char* name, const QString& text)
-{
-    if (state.error_occurred())
-        return;
-    QObject* widget = window ? window->findChild<QObject*>(QLatin1String(name)) : nullptr;
-    QString shown;
-    if (auto* line = qobject_cast<QLineEdit*>(widget))
-        shown = line->text();
-    else if (auto* label = qobject_cast<QLabel*>(widget))
-        shown = label->text();
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        shown = button->text();
-    if (text.isEmpty() ? shown.isEmpty() : shown != text)
-        state.SkipWithError(
-            qPrintable(QStringLiteral("%1 shows \"%2\" after the run").arg(name, shown)));
-}
-
-// Main window
-
-// Work, the damage computation and its display: an ordinary result, one over the limit (with
-// its box) and a missing level (box only).
-void mainWork(
-    benchmark::State& state, const char* attack, const char* basepower, const QString& shown)
-{
-    Program program;
-    if (!setTexts(state, program.main,
-            { { "attack", attack }, { "level", "50" }, { "basepower", basepower },
-                { "defense", "100" }, { "DHP", "365" } }))
-        return;
-    runHandler(state, clickOf(state, program.main, "Work"));
-    expectText(state, program.main, "damagedealt", shown);
-}
-
-// Any result for the first two (empty: anything but empty); none for a missing level.
-void BM_MainWork(benchmark::State& state) { mainWork(state, "100", "80", QString()); }
-void BM_MainWorkOverLimit(benchmark::State& state)
-{
-    mainWork(state, "999", "200", QStringLiteral(">999"));
-}
-void BM_MainWorkNoLevel(benchmark::State& state)
-{
-    Program program;
-    if (!setTexts(state, program.main,
-            { { "attack", "100" }, { "level", "" }, { "basepower", "80" }, { "defense", "100" },
-                { "DHP", "365" } }))
-        return;
-    runHandler(state, clickOf(state, program.main, "Work"));
-    auto* damagedealt = control<QLineEdit>(state, program.main, "damagedealt");
-    if (damagedealt && !damagedealt->text().isEmpty())
-        state.SkipWithError("damagedealt was written without a level");
-}
-
-// A move with a note whose count is drawn, and the one with fixed damages.
-void BM_MainPickMove(benchmark::State& state)
-{
-    Program program;
-    runHandler(state, pickEntry(state, program.main, "c1", "Bind"));
-    expectText(state, program.main, "Label3", QStringLiteral("Make Sure You're Using: Physical"));
-}
-
-void BM_MainPickFixedDamage(benchmark::State& state)
-{
-    Program program;
-    runHandler(state, pickEntry(state, program.main, "c1", "Dragon Rage"));
-    expectText(state, program.main, "damagedealt", QStringLiteral("40"));
-}
-
-void BM_MainStatusRoll(benchmark::State& state)
-{
-    Program program;
-    if (!setTexts(state, program.main, { { "succ", "50" } }))
-        return;
-    runHandler(state, clickOf(state, program.main, "Work2"));
-    expectText(state, program.main, "YN", QString());
-}
-
-// Accuracy finder
-
-// One step up and one down per iteration, so the count stays inside its range and moves.
-void BM_AccuracyCounterStep(benchmark::State& state)
-{
-    Program program;
-    QWidget* window = program.directory.showAccuracy();
-    const auto up = clickOf(state, window, "plusaccur");
-    const auto down = clickOf(state, window, "minusaccur");
-    if (!up || !down)
-        return;
-    runHandler(state, [&] {
-        up();
-        down();
-    });
-    state.SetItemsProcessed(2 * state.iterations());
-    expectText(state, window, "accurcount", QStringLiteral("0"));
-    expectText(state, window, "accuracy", QStringLiteral("1"));
-}
-
-void BM_AccuracyWork(benchmark::State& state)
-{
-    Program program;
-    QWidget* window = program.directory.showAccuracy();
-    runHandler(state, clickOf(state, window, "work"));
-    expectText(state, window, "Chance", QStringLiteral("99.6"));
-}
-
-// Critical hit finder
-
-void BM_CriticalSpeciesLookup(benchmark::State& state)
-{
-    Program program;
-    QWidget* window = program.directory.showCriticalHit();
-    runHandler(state, pickEntry(state, window, "poke", "Mewtwo"));
-    expectText(state, window, "bc", QStringLiteral("35"));
-}
-
-// Trainer rosters
-
-// Two different nicknames in turn, so that every iteration is a change.
-void BM_RosterNicknameChange(benchmark::State& state)
-{
-    Program program;
-    program.directory.showRosters();
-    auto* nickname = control<QLineEdit>(state, program.directory.find("Tab1"), "Text1");
-    if (!nickname)
-        return;
-    bool longer = false;
-    runHandler(state, [&] {
-        longer = !longer;
-        nickname->setText(longer ? QStringLiteral("Pikachu") : QStringLiteral("Pika"));
-    });
-    expectText(state, program.directory.find("Tab1"), "SSTab1_0", nickname->text());
-}
-
-// Randomizer
-
-void randomizerNumbers(benchmark::State& state, const char* high)
-{
-    Program program;
-    QWidget* window = program.directory.showRandomizer();
-    const auto numbers = clickOf(state, window, "Option1");
-    if (!numbers || !setTexts(state, window, { { "Text1", "1" }, { "Text2", high } }))
-        return;
-    numbers();
-    runHandler(state, clickOf(state, window, "Command1"));
-    expectText(state, window, "Text3", QString());
-}
-
-void BM_RandomizerNumbers(benchmark::State& state) { randomizerNumbers(state, "6"); }
-void BM_RandomizerNumbersWide(benchmark::State& state) { randomizerNumbers(state, "1000000"); }
 
 } // namespace
-
-BENCHMARK(BM_MainWork)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainWorkOverLimit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainWorkNoLevel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainPickMove)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainPickFixedDamage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainStatusRoll)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AccuracyCounterStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AccuracyWork)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CriticalSpeciesLookup)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RosterNicknameChange)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RandomizerNumbers)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RandomizerNumbersWide)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     applyProgramFont();
+    int runs = 31;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        if (argument.startsWith(QLatin1String("--runs=")))
+            runs = std::max(3, argument.mid(7).toInt());
+    }
     // The offscreen platform cannot raise windows and says so on every showing.
     static QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message != QLatin1String("This plugin does not support raise()"))
+            if (!message.startsWith(QLatin1String("This plugin does not support")))
                 previous(type, context, message);
         });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+
+    Summary summary(QStringLiteral("handlers"), platformName());
+    summary.heading(QStringLiteral("Interactions, input to result painted, first run and %1 "
+                                   "steady runs")
+                        .arg(runs));
+    BoxWatch boxes;
+    boxes.clock.start();
+    double worstFirst = 0;
+    double worstSteady = 0;
+    for (const Interaction& interaction : interactions()) {
+        // A fresh program for each, so that its first run is the first in the process too.
+        auto program = std::make_unique<Program>();
+        QWidget* window = open(*program, interaction.window);
+        Samples steady;
+        double first = 0;
+        for (int run = 0; run <= runs; ++run) {
+            interaction.prepare(window, run);
+            Program::settle();
+            const int boxesBefore = boxes.boxes;
+            const qint64 start = boxes.clock.nsecsElapsed();
+            interaction.act(window, run);
+            paintPending();
+            qint64 end = boxes.clock.nsecsElapsed();
+            if (interaction.showsBox) {
+                if (boxes.boxes == boxesBefore) {
+                    std::fprintf(
+                        stderr, "%s showed no message box\n", qPrintable(interaction.what));
+                    return 1;
+                }
+                // The box is modal: the handler went on only once it was dismissed, so what the
+                // user waited for is the box on screen.
+                end = boxes.paintedAt;
+            }
+            const double ms = static_cast<double>(end - start) / 1e6;
+            if (run == 0)
+                first = ms;
+            else
+                steady.append(ms);
+        }
+        summary.value(interaction.what + QStringLiteral(", first run"), first, "ms");
+        summary.figure(interaction.what + QStringLiteral(", steady"), steady, "ms");
+        worstFirst = std::max(worstFirst, first);
+        worstSteady = std::max(worstSteady, median(steady));
+    }
+    summary.bound(
+        QStringLiteral("every interaction within a frame, first run"), worstFirst, 16, "ms");
+    summary.bound(
+        QStringLiteral("every interaction within a frame, steady (median)"), worstSteady, 16, "ms");
     return 0;
 }

@@ -1,10 +1,20 @@
-// Start-up and memory beside the floor: runs the program's start-up probe and a bare Qt
-// program showing one empty window of the main window's size in turn, each as a fresh
-// process, and prints the medians and their ratios.
+// Start-up and memory beside their floors, each probe a fresh process, in turn round by round
+// so that a drift in the machine's speed falls on all alike:
+//   - the program (dk_program_probe), clicked as soon as the splash is on screen, and again
+//     clicked later, once the splash has had time to load the fonts;
+//   - a bare Qt window of the splash's size, empty, and with one label in the program's face
+//     (dk_bare_probe).
+// Times run from just before the process is made (so they include loading the libraries) to
+// the stamp the probe takes, on the monotonic clock. Every figure is a median with its
+// quartiles and range; a ratio is the median of the round-by-round ratios.
 //
-//   bench_startup [--rounds=N]
+//   bench_startup [--rounds=31] [--bus=session|none]
+//
+// --bus names what the run was given, for the figures: run.sh runs it once inside
+// dbus-run-session and once with no session bus to reach.
 
 #include "bench/startup/exposewatch.h"
+#include "bench/summary.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -19,7 +29,7 @@ namespace {
 using Values = QHash<QString, qint64>;
 
 // Starts the probe, waits for it and reads its key=value line; the start stamp is taken just
-// before the process is made, so the times include loading the program.
+// before the process is made.
 bool runProbe(const QString& path, const QStringList& arguments, Values& values)
 {
     QProcess probe;
@@ -42,16 +52,14 @@ bool runProbe(const QString& path, const QStringList& arguments, Values& values)
     return true;
 }
 
-double median(QList<double> samples)
+double since(const Values& values, const char* key, const char* from = "start_ns")
 {
-    std::sort(samples.begin(), samples.end());
-    const auto n = samples.size();
-    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+    return static_cast<double>(values.value(QLatin1String(key)) - values.value(from)) / 1e6;
 }
 
-double milliseconds(const Values& values, const char* key)
+double mebibytes(const Values& values, const char* key)
 {
-    return static_cast<double>(values.value(QLatin1String(key)) - values.value("start_ns")) / 1e6;
+    return static_cast<double>(values.value(QLatin1String(key))) / 1024;
 }
 
 } // namespace
@@ -59,52 +67,75 @@ double milliseconds(const Values& values, const char* key)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    int rounds = 9;
+    int rounds = 31;
+    QString bus = QStringLiteral("as given");
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--rounds=")))
-            rounds = std::max(1, argument.mid(9).toInt());
+            rounds = std::max(3, argument.mid(9).toInt());
+        if (argument.startsWith(QLatin1String("--bus=")))
+            bus = argument.mid(6);
     }
     const QString folder = QCoreApplication::applicationDirPath();
     const QString program = folder + QStringLiteral("/startup/dk_program_probe");
     const QString bare = folder + QStringLiteral("/bare/dk_bare_probe");
+    // The splash's size (5910 x 4605 twips).
+    const QStringList splashSize { QStringLiteral("394"), QStringLiteral("307") };
+    const QString lateClick = QStringLiteral("--click-after=400");
 
-    QList<double> splash, main, afterClick, allOpen, bareShown, programPeak, barePeak;
-    QStringList size { QStringLiteral("521"), QStringLiteral("317") };
-    // One unmeasured round of each first, so both find the libraries in the page cache.
+    Samples splash, atOnce, warmClick, allOpen, peak, anonymous;
+    Samples empty, label, labelPeak, labelAnonymous;
+    Samples splashOverEmpty, splashOverLabel, peakOverLabel;
+    // One unmeasured round of each first, so every one finds the libraries in the page cache.
     for (int round = -1; round < rounds; ++round) {
-        Values p;
-        Values b;
-        if (!runProbe(program, {}, p))
-            return 1;
-        size = { QString::number(p.value("width")), QString::number(p.value("height")) };
-        if (!runProbe(bare, size, b))
+        Values now, late, bareEmpty, bareLabel;
+        if (!runProbe(program, {}, now) || !runProbe(bare, splashSize, bareEmpty)
+            || !runProbe(program, { lateClick }, late)
+            || !runProbe(bare, splashSize + QStringList { QStringLiteral("--label") }, bareLabel))
             return 1;
         if (round < 0)
             continue;
-        splash.append(milliseconds(p, "splash_ns"));
-        main.append(milliseconds(p, "main_ns"));
-        afterClick.append(static_cast<double>(p.value("main_ns") - p.value("clicked_ns")) / 1e6);
-        allOpen.append(static_cast<double>(p.value("all_ns") - p.value("main_ns")) / 1e6);
-        programPeak.append(static_cast<double>(p.value("hwm_kib")) / 1024);
-        bareShown.append(milliseconds(b, "shown_ns"));
-        barePeak.append(static_cast<double>(b.value("hwm_kib")) / 1024);
+        splash.append(since(now, "splash_ns"));
+        atOnce.append(since(now, "main_ns", "splash_ns"));
+        warmClick.append(since(late, "main_ns", "clicked_ns"));
+        allOpen.append(since(now, "all_ns", "main_ns"));
+        peak.append(mebibytes(now, "hwm_kib"));
+        anonymous.append(mebibytes(now, "anon_kib"));
+        empty.append(since(bareEmpty, "shown_ns"));
+        label.append(since(bareLabel, "shown_ns"));
+        labelPeak.append(mebibytes(bareLabel, "hwm_kib"));
+        labelAnonymous.append(mebibytes(bareLabel, "anon_kib"));
+        splashOverEmpty.append(splash.last() / empty.last());
+        splashOverLabel.append(splash.last() / label.last());
+        peakOverLabel.append(peak.last() / labelPeak.last());
     }
 
-    const double floor = median(bareShown);
-    std::printf("Start-up, median of %d runs each, platform %s, window %sx%s\n", rounds,
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "default"
-                                                       : qgetenv("QT_QPA_PLATFORM").constData(),
-        qPrintable(size[0]), qPrintable(size[1]));
-    std::printf("  %-44s %10s %10s %7s\n", "", "program", "bare Qt", "ratio");
-    std::printf("  %-44s %7.1f ms %7.1f ms %7.2f\n", "process start to splash on screen",
-        median(splash), floor, median(splash) / floor);
-    std::printf("  %-44s %7.1f ms %7.1f ms %7.2f\n", "process start to main window (click at once)",
-        median(main), floor, median(main) / floor);
-    std::printf(
-        "  %-44s %7.1f ms\n", "click on the splash to main window on screen", median(afterClick));
-    std::printf(
-        "  %-44s %7.1f ms\n", "main window to all other windows on screen", median(allOpen));
-    std::printf("  %-44s %7.1f MB %7.1f MB %7.2f\n", "peak memory (VmHWM), all windows open",
-        median(programPeak), median(barePeak), median(programPeak) / median(barePeak));
+    const QString where = platformName() + QStringLiteral(", session bus: ") + bus;
+    Summary summary(QStringLiteral("startup"), where);
+    summary.heading(QStringLiteral("Start-up, %1 rounds").arg(rounds));
+    summary.figure(QStringLiteral("process start to splash on screen"), splash, "ms");
+    summary.figure(QStringLiteral("floor: empty window of the splash's size"), empty, "ms");
+    summary.figure(
+        QStringLiteral("floor: the same with one label in the program font"), label, "ms");
+    summary.figure(
+        QStringLiteral("splash on screen to main window on screen, click at once"), atOnce, "ms");
+    summary.figure(
+        QStringLiteral("click to main window on screen, click after 400 ms"), warmClick, "ms");
+    summary.figure(QStringLiteral("main window to all other windows on screen"), allOpen, "ms");
+    summary.figure(QStringLiteral("peak memory (VmHWM), all seven windows open"), peak, "MiB");
+    summary.figure(
+        QStringLiteral("private memory (RssAnon), all seven windows open"), anonymous, "MiB");
+    summary.figure(
+        QStringLiteral("floor: peak memory of the window with one label"), labelPeak, "MiB");
+    summary.figure(QStringLiteral("floor: private memory of the window with one label"),
+        labelAnonymous, "MiB");
+    summary.goal(QStringLiteral("start to splash, over an empty window of its size"),
+        median(splashOverEmpty), 1.05, spread(splashOverEmpty));
+    summary.goal(QStringLiteral("start to splash, over a window with one label"),
+        median(splashOverLabel), 1.05, spread(splashOverLabel));
+    summary.goal(QStringLiteral("peak memory, over a window with one label"), median(peakOverLabel),
+        1.2, spread(peakOverLabel));
+    summary.goal(
+        QStringLiteral("main window after a click at once, over a click with fonts loaded"),
+        median(atOnce) / median(warmClick), 1.1, QString());
     return 0;
 }

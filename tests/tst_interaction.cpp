@@ -15,6 +15,7 @@
 #include "tests/support/randomtexts.h"
 #include "tests/support/uifixture.h"
 #include "tests/support/walk.h"
+#include "ui/widgets/showncaption.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/creditlines.h"
 
@@ -287,7 +288,9 @@ QString checkRoster(QWidget* window, Session&)
         return QStringLiteral("a control of the roster is missing");
 
     const QString caption = one ? QStringLiteral("Trainer 1") : QStringLiteral("Trainer 2");
-    if (!follows(EveryWindow::shownTitle(window), trainer->text(), caption))
+    // The title bar shows what a caption shows of the name: all of it up to a few hundred
+    // characters.
+    if (!follows(EveryWindow::shownTitle(window), shownCaption(trainer->text()), caption))
         return QStringLiteral("the caption ") + quoted(EveryWindow::shownTitle(window))
             + QStringLiteral(" does not follow the trainer name ") + quoted(trainer->text());
 

@@ -2,6 +2,7 @@
 #include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
 #include "ui/look/twips.h"
+#include "ui/widgets/showncaption.h"
 #include "ui/widgets/tabcontainer.h"
 
 #include <QCheckBox>
@@ -511,8 +512,11 @@ void TestRosterWindow::longTextKeptWhole()
     QCOMPARE(box->text().size(), text.size());
     if (control == "Text1")
         QCOMPARE(EveryWindow::tabCaption(tabsOf(window), 0), text);
-    if (control == "Text3_1")
-        QCOMPARE(EveryWindow::shownTitle(window), text);
+    if (control == "Text3_1") {
+        // The window keeps the whole name; the title bar shows what a caption shows of it.
+        QCOMPARE(window->windowTitle(), text);
+        QCOMPARE(EveryWindow::shownTitle(window), shownCaption(text));
+    }
 }
 
 void TestRosterWindow::typedTextShownAsTyped_data()

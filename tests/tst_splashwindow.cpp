@@ -1,4 +1,6 @@
 #include "tests/support/uifixture.h"
+#include "ui/look/splashdrawing.h"
+#include "ui/look/splashpicture.h"
 #include "ui/windows/mainwindow.h"
 #include "ui/windows/splashwindow.h"
 
@@ -12,6 +14,9 @@ private slots:
     void startState();
     void firstEventShowsMainWindowOnce_data();
     void firstEventShowsMainWindowOnce();
+    void pictureIsTheDrawingMadeAtBuildTime_data();
+    void pictureIsTheDrawingMadeAtBuildTime();
+    void showsThePicture();
 
 private:
     static int mainWindowCount();
@@ -75,6 +80,40 @@ void TestSplashWindow::firstEventShowsMainWindowOnce()
 
     QTRY_VERIFY(splash.isNull());
     QVERIFY(timer.isNull());
+}
+
+void TestSplashWindow::pictureIsTheDrawingMadeAtBuildTime_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+
+    QTest::newRow("1x") << 1.0 << QSize(400, 310);
+    QTest::newRow("2x") << 2.0 << QSize(800, 620);
+    QTest::newRow("1.5x takes the sharper one") << 1.5 << QSize(800, 620);
+}
+
+void TestSplashWindow::pictureIsTheDrawingMadeAtBuildTime()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+
+    const QPixmap picture = splashPicture(ratio);
+
+    QCOMPARE(picture.size(), pixels);
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(400, 310));
+    // Drawn by the same code on the same platform as here, so alike to the pixel.
+    const qreal drawnAt = pixels.width() / 400.0;
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32),
+        drawSplashPicture(drawnAt).convertToFormat(QImage::Format_RGB32));
+}
+
+void TestSplashWindow::showsThePicture()
+{
+    UiFixture fixture;
+    SplashWindow splash(fixture.directory);
+    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = drawSplashPicture(1).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, drawn.copy(QRect(QPoint(), splash.size())));
 }
 
 QTEST_MAIN(TestSplashWindow)

@@ -1,9 +1,13 @@
-// The floor for the program's start-up: a bare Qt Widgets program showing one empty window of
-// the given size. It prints when the window was on screen and its peak memory.
+// The floors for the program's start-up: a bare Qt Widgets program showing one window of the
+// given size, empty or with one label in the program's face. It prints when the window was on
+// screen and its memory.
+//
+//   dk_bare_probe WIDTH HEIGHT [--label]
 
 #include "bench/startup/exposewatch.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,17 +17,27 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    const int width = arguments.value(1, QStringLiteral("521")).toInt();
-    const int height = arguments.value(2, QStringLiteral("297")).toInt();
+    const int width = arguments.value(1, QStringLiteral("394")).toInt();
+    const int height = arguments.value(2, QStringLiteral("307")).toInt();
 
     ExposeWatch watch;
     QWidget window;
     window.setObjectName(QStringLiteral("bare"));
     window.setFixedSize(width, height);
+    if (arguments.contains(QStringLiteral("--label"))) {
+        // The program's face, set as the program sets it; nothing of the program is linked.
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(7);
+        QApplication::setFont(font);
+        auto* label = new QLabel(QStringLiteral("Pokémon's Attack Stat"), &window);
+        label->move(8, 8);
+    }
     watch.watch(QStringLiteral("bare"), [](QWidget*) {
-        std::printf("shown_ns=%lld hwm_kib=%lld rss_kib=%lld\n",
+        std::printf("shown_ns=%lld hwm_kib=%lld rss_kib=%lld anon_kib=%lld\n",
             static_cast<long long>(monotonicNanoseconds()),
-            static_cast<long long>(peakResidentKiB()), static_cast<long long>(residentKiB()));
+            static_cast<long long>(peakResidentKiB()), static_cast<long long>(residentKiB()),
+            static_cast<long long>(anonymousResidentKiB()));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });

@@ -61,3 +61,4 @@ qint64 statusKiB(const char* key)
 
 qint64 peakResidentKiB() { return statusKiB("VmHWM"); }
 qint64 residentKiB() { return statusKiB("VmRSS"); }
+qint64 anonymousResidentKiB() { return statusKiB("RssAnon"); }

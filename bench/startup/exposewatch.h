@@ -28,6 +28,8 @@ private:
 // Nanoseconds on the system's monotonic clock, comparable between processes.
 qint64 monotonicNanoseconds();
 
-// The process's peak and current resident memory in KiB, from /proc/self/status.
+// The process's peak and current resident memory in KiB, from /proc/self/status, and the part
+// of the resident memory that is its own (anonymous: heap, stacks), not mapped from files.
 qint64 peakResidentKiB();
 qint64 residentKiB();
+qint64 anonymousResidentKiB();

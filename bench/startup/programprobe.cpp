@@ -1,11 +1,14 @@
 // The program's own start-up, built from the same objects as its main(), with stamps taken
 // when the splash is on screen, when a click on it has brought the main window on screen, and
-// when every other window has been opened on top. It prints the stamps and its peak memory
-// as key=value pairs for bench_startup.
+// when every other window has been opened on top. It prints the stamps and its memory as
+// key=value pairs for bench_startup.
+//
+//   dk_program_probe [--click-after=MS]
+//
+// The click comes as the next event once the splash is on screen, or MS milliseconds later.
 
 #include "bench/startup/exposewatch.h"
 #include "calc/fixedseedrandomsource.h"
-#include "ui/look/appicon.h"
 #include "ui/look/apptitle.h"
 #include "ui/look/programfont.h"
 #include "ui/services/dialogmessageservice.h"
@@ -24,9 +27,14 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    int clickAfter = 0;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        if (argument.startsWith(QLatin1String("--click-after=")))
+            clickAfter = argument.mid(14).toInt();
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(appTitle());
     QApplication::setDesktopFileName(QStringLiteral("dovuzi-kestrin"));
-    QApplication::setWindowIcon(appIcon());
     applyProgramFont();
 
     FixedSeedRandomSource random;
@@ -37,7 +45,6 @@ int main(int argc, char* argv[])
     qint64 splashShown = 0;
     qint64 clicked = 0;
     qint64 mainShown = 0;
-    QSize mainSize;
 
     // The windows the main window's menu opens; Pokémon Tracking opens two.
     const QStringList others { QStringLiteral("Tab1"), QStringLiteral("Tab2"),
@@ -45,11 +52,11 @@ int main(int argc, char* argv[])
     QSet<QString> pending(others.begin(), others.end());
     const auto allShown = [&] {
         std::printf("splash_ns=%lld clicked_ns=%lld main_ns=%lld all_ns=%lld hwm_kib=%lld "
-                    "rss_kib=%lld width=%d height=%d\n",
+                    "rss_kib=%lld anon_kib=%lld\n",
             static_cast<long long>(splashShown), static_cast<long long>(clicked),
             static_cast<long long>(mainShown), static_cast<long long>(monotonicNanoseconds()),
             static_cast<long long>(peakResidentKiB()), static_cast<long long>(residentKiB()),
-            mainSize.width(), mainSize.height());
+            static_cast<long long>(anonymousResidentKiB()));
         std::fflush(stdout);
         windows.exitProgram();
     };
@@ -61,9 +68,8 @@ int main(int argc, char* argv[])
         });
     }
 
-    watch.watch(QStringLiteral("FrmDamage"), [&](QWidget* main) {
+    watch.watch(QStringLiteral("FrmDamage"), [&](QWidget*) {
         mainShown = monotonicNanoseconds();
-        mainSize = main->size();
         windows.showRosters();
         windows.showAccuracy();
         windows.showCriticalHit();
@@ -72,8 +78,9 @@ int main(int argc, char* argv[])
 
     watch.watch(QStringLiteral("frmSplash"), [&](QWidget* splash) {
         splashShown = monotonicNanoseconds();
-        // The click comes as the next event, once the splash's expose has been handled.
-        QTimer::singleShot(0, splash, [&, splash = QPointer<QWidget>(splash)] {
+        // Queued behind whatever the splash queued while it was painted, as a user's click
+        // would be.
+        QTimer::singleShot(clickAfter, splash, [&, splash = QPointer<QWidget>(splash)] {
             clicked = monotonicNanoseconds();
             const QPointF where(10, 10);
             QMouseEvent press(QEvent::MouseButtonPress, where, splash->mapToGlobal(where),

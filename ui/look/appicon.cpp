@@ -1,5 +1,7 @@
 #include "ui/look/appicon.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -45,10 +47,27 @@ QPixmap iconPixmap(void (*draw)(QPainter& painter), int size)
 
 QIcon iconFromDrawing(void (*draw)(QPainter& painter))
 {
+    // Qt caches what it makes of an icon's pixmaps (the window icon handed to the window
+    // system, for one) under those pixmaps' own keys; new pixmaps for every window would fill
+    // the pixmap cache further with every window opened. So each icon is drawn once, and it
+    // goes with the application, before the window system it was drawn for.
+    using Drawing = void (*)(QPainter&);
+    static QHash<Drawing, QIcon>* drawn = nullptr;
+    if (!drawn) {
+        drawn = new QHash<Drawing, QIcon>;
+        qAddPostRoutine([] {
+            delete drawn;
+            drawn = nullptr;
+        });
+    }
+    auto found = drawn->constFind(draw);
+    if (found != drawn->constEnd())
+        return *found;
     // Up to the sizes a scaled screen asks for a large icon in (64 points at 4x).
     QIcon icon;
     for (int size : { 16, 24, 32, 48, 64, 96, 128, 256 })
         icon.addPixmap(iconPixmap(draw, size));
+    drawn->insert(draw, icon);
     return icon;
 }
 

@@ -9,7 +9,8 @@ class QPixmap;
 QIcon appIcon();
 
 // An icon drawn on a canvas of 32 x 32 units, drawn afresh at every size the desktop and
-// scaled screens ask for rather than scaled from one picture.
+// scaled screens ask for rather than scaled from one picture, once per program: every call
+// with the same drawing gives the same icon.
 QIcon iconFromDrawing(void (*draw)(QPainter& painter));
 
 // One of those sizes: the drawing on a pixmap of size x size pixels.

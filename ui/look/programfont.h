@@ -3,3 +3,7 @@
 // The windows' fixed places and sizes were made for a small sans-serif face; this sets one that
 // fits them on every screen scale.
 void applyProgramFont();
+
+// Loads the font database and opens the program's faces, as the first text drawn would; the
+// first window with text then opens without that wait.
+void loadProgramFont();

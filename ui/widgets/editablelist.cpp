@@ -1,6 +1,8 @@
 #include "ui/widgets/editablelist.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -18,9 +20,31 @@ EditableList::EditableList(QComboBox* list)
     });
 }
 
+namespace {
+
+// An editable QComboBox builds a completer for a line edit that comes without one. The lists
+// complete nothing, so their line edits come with this one, which each lets go of at once.
+QLineEdit* lineEditWithoutCompleter()
+{
+    static QCompleter* idle = nullptr;
+    if (!idle) {
+        idle = new QCompleter;
+        idle->setCompletionMode(QCompleter::InlineCompletion);
+        qAddPostRoutine([] {
+            delete idle;
+            idle = nullptr;
+        });
+    }
+    auto* edit = new QLineEdit;
+    edit->setCompleter(idle);
+    return edit;
+}
+
+} // namespace
+
 void EditableList::prepare(QComboBox* list)
 {
-    list->setEditable(true);
+    list->setLineEdit(lineEditWithoutCompleter());
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     list->setDuplicatesEnabled(true);

@@ -2,15 +2,53 @@
 
 #include "ui/look/twips.h"
 #include "ui/widgets/literaltext.h"
+#include "ui/widgets/showncaption.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
 constexpr int headerHeight = twips(300);
+
+// A header keeps the whole caption it is given, but draws no more of it than a caption shows:
+// a header is far too narrow for more, and laying out a megabyte on every keystroke in the box
+// it follows would make that box as slow again. Its button text escapes what a button would
+// take for an access key, so the caption shows as typed.
+class TabHeader : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    const QString& caption() const { return m_caption; }
+
+    void setCaption(const QString& caption)
+    {
+        m_caption = caption;
+        setText(LiteralText::forButton(caption));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = LiteralText::forButton(shownCaption(m_caption));
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+
+private:
+    QString m_caption;
+};
+
+TabHeader* header(const QList<QPushButton*>& headers, int index)
+{
+    return static_cast<TabHeader*>(headers.at(index));
+}
 
 } // namespace
 
@@ -24,13 +62,12 @@ TabContainer::TabContainer(const QString& name, int tabCount, int tabsPerRow, QW
     m_stack->setFrameShape(QFrame::StyledPanel);
     m_headerGroup->setExclusive(true);
     for (int index = 0; index < tabCount; ++index) {
-        auto* header = new QPushButton(this);
+        auto* header = new TabHeader(this);
         header->setObjectName(name + QLatin1Char('_') + QString::number(index));
         header->setCheckable(true);
         header->setFocusPolicy(Qt::TabFocus);
         m_headerGroup->addButton(header, index);
         m_headers.append(header);
-        m_captions.append(QString());
         m_stack->addWidget(new QWidget);
     }
     connect(m_headerGroup, &QButtonGroup::idClicked, this, &TabContainer::setCurrentIndex);
@@ -47,8 +84,7 @@ void TabContainer::setTabCaption(int index, const QString& caption)
 {
     if (index < 0 || index >= count())
         return;
-    m_captions[index] = caption;
-    m_headers.at(index)->setText(LiteralText::forButton(caption));
+    header(m_headers, index)->setCaption(caption);
     // A page is called by its header's caption.
     QAccessibleEvent renamed(page(index), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
@@ -56,7 +92,7 @@ void TabContainer::setTabCaption(int index, const QString& caption)
 
 QString TabContainer::tabCaption(int index) const
 {
-    return index >= 0 && index < count() ? m_captions.at(index) : QString();
+    return index >= 0 && index < count() ? header(m_headers, index)->caption() : QString();
 }
 
 int TabContainer::indexOf(const QWidget* page) const

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 class QButtonGroup;
@@ -47,8 +46,6 @@ private:
 
     int m_tabsPerRow;
     QList<QPushButton*> m_headers;
-    // As set, before the headers escape what a button would read as an access key.
-    QStringList m_captions;
     QButtonGroup* m_headerGroup;
     QStackedWidget* m_stack;
 };

@@ -10,6 +10,7 @@
 #include "ui/widgets/accesskeyguard.h"
 #include "ui/widgets/editablelist.h"
 #include "ui/widgets/lettercheck.h"
+#include "ui/widgets/longrunwrap.h"
 #include "ui/widgets/menukeyboard.h"
 #include "ui/widgets/menushortcutpriority.h"
 #include "ui/widgets/placedcontrol.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(const UiContext& context, WindowDirectory& windows)
     m_notes->setAcceptRichText(false);
     m_notes->setTabChangesFocus(true);
     m_notes->setGeometry(twipsRect(120, 3720, 2775, 615));
+    LongRunWrap::attach(m_notes);
 
     m_workButton = new QPushButton(QStringLiteral("&Work"), client);
     m_workButton->setObjectName(QStringLiteral("Work"));

@@ -8,7 +8,9 @@
 #include "ui/widgets/editablelist.h"
 #include "ui/widgets/fixedwindow.h"
 #include "ui/widgets/literaltext.h"
+#include "ui/widgets/longrunwrap.h"
 #include "ui/widgets/placedcontrol.h"
+#include "ui/widgets/showncaption.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/rostervariant.h"
 #include "ui/windows/windownames.h"
@@ -21,7 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
+#include <QWindow>
 
 namespace {
 
@@ -256,6 +258,7 @@ void RosterWindow::buildTab(int tab)
     auto* notes = new QPlainTextEdit(page);
     notes->setObjectName(memberName("Text27", index));
     notes->setTabChangesFocus(true);
+    LongRunWrap::attach(notes);
     placeOnPage(notes, twipsRect(rightLeft, notesTop, 1215, 1215));
     labelled(notesLabel, notes);
 }
@@ -271,8 +274,7 @@ void RosterWindow::buildTrainerRow()
     removeLengthLimit(m_trainerName);
     m_trainerName->setGeometry(twipsRect(1320, 5880, 1455, 285));
     trainerLabel->setBuddy(m_trainerName);
-    connect(m_trainerName, &QLineEdit::textChanged, this,
-        [this](const QString& name) { setWindowTitle(LiteralText::forWindowTitle(name)); });
+    connect(m_trainerName, &QLineEdit::textChanged, this, &RosterWindow::trainerNameChanged);
 
     m_activeMarker = new QLabel(QStringLiteral("Active: None"), this);
     m_activeMarker->setObjectName(QStringLiteral("Label1"));
@@ -287,12 +289,25 @@ void RosterWindow::nicknameChanged(const QString& text)
     m_tabs->setTabCaption(m_tabs->currentIndex(), text);
 }
 
+void RosterWindow::trainerNameChanged(const QString& text)
+{
+    // Shown as typed: Qt would take "[*]" for the place of the modified mark.
+    setWindowTitle(LiteralText::forWindowTitle(text));
+    // The window keeps the whole name as its title; the title bar is given what a caption
+    // shows, so that the window manager does not lay out a megabyte on every keystroke.
+    if (QWindow* handle = windowHandle(); handle && text.size() > shownCaptionLength)
+        handle->setTitle(shownCaption(text));
+}
+
 void RosterWindow::showActive()
 {
     for (int index = 0; index < tabCount; ++index) {
         if (m_activeButtons.at(index)->isChecked()) {
+            // The marker is a snapshot of the whole nickname, shown as a caption shows it: the
+            // label has room for a few words, and a megabyte in it would be laid out again on
+            // every repaint of the window and read out whole by a screen reader.
             m_activeMarker->setText(
-                QStringLiteral("Active: ") + m_nicknameOfIndex.at(index)->text());
+                QStringLiteral("Active: ") + shownCaption(m_nicknameOfIndex.at(index)->text()));
             return;
         }
     }

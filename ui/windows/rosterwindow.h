@@ -70,6 +70,7 @@ private:
     void placeOnPage(QWidget* widget, QRect windowPlace) const;
 
     void nicknameChanged(const QString& text);
+    void trainerNameChanged(const QString& text);
     void showActive();
     void showCredits();
 

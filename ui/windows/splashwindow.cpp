@@ -1,12 +1,14 @@
 #include "ui/windows/splashwindow.h"
 
+#include "ui/look/appicon.h"
 #include "ui/look/apptitle.h"
+#include "ui/look/programfont.h"
 #include "ui/look/splashpicture.h"
 #include "ui/look/twips.h"
 #include "ui/windows/windowdirectory.h"
 #include "ui/windows/windownames.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -18,7 +20,7 @@ constexpr int splashInterval = 3500;
 SplashWindow::SplashWindow(WindowDirectory& windows)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_windows(windows)
-    , m_picture(splashPicture())
+    , m_picture(splashPicture(devicePixelRatioF()))
     , m_timer(new QTimer(this))
 {
     setObjectName(WindowNames::splash());
@@ -53,6 +55,17 @@ void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
+    // What the splash itself does not need waits until it is on screen: the fonts load while
+    // it waits, so that its click or tick finds them loaded (a click that comes sooner waits no
+    // longer than it would have anyway), and the program's icon is drawn for the windows and
+    // message boxes to come.
+    if (!m_restRequested) {
+        m_restRequested = true;
+        QTimer::singleShot(0, this, [] {
+            loadProgramFont();
+            QApplication::setWindowIcon(appIcon());
+        });
+    }
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent*) { proceed(); }

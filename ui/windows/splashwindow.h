@@ -24,4 +24,5 @@ private:
     QPixmap m_picture;
     QTimer* m_timer;
     bool m_done = false;
+    bool m_restRequested = false;
 };
