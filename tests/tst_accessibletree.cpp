@@ -304,11 +304,7 @@ void TestAccessibleTree::listKeepsItsNameWhileTyping()
     QFETCH(QString, name);
     QFETCH(QString, typed);
     UiFixture fixture;
-    for (const EveryWindow::Opener& candidate : EveryWindow::openers()) {
-        if (candidate.tag == opener)
-            candidate.open(fixture.directory);
-    }
-    QWidget* shown = fixture.directory.find(window);
+    QWidget* shown = EveryWindow::open(fixture.directory, opener, window);
     QVERIFY(shown);
     auto* box = fixture.child<QComboBox>(shown, list);
     QVERIFY(box);
@@ -372,11 +368,7 @@ void TestAccessibleTree::resultIsNamedByItsCaption()
     QFETCH(QString, control);
     QFETCH(QString, name);
     UiFixture fixture;
-    for (const EveryWindow::Opener& candidate : EveryWindow::openers()) {
-        if (candidate.tag == opener)
-            candidate.open(fixture.directory);
-    }
-    QWidget* shown = fixture.directory.find(window);
+    QWidget* shown = EveryWindow::open(fixture.directory, opener, window);
     QVERIFY(shown);
     QAccessibleInterface* node = interfaceOf(shown, control);
     QVERIFY(node);

@@ -22,11 +22,7 @@ namespace {
 QComboBox* openList(
     UiFixture& fixture, const QString& opener, const QString& window, const QString& list)
 {
-    for (const EveryWindow::Opener& each : EveryWindow::openers()) {
-        if (each.tag == opener)
-            each.open(fixture.directory);
-    }
-    QWidget* shown = fixture.directory.find(window);
+    QWidget* shown = EveryWindow::open(fixture.directory, opener, window);
     return shown ? shown->findChild<QComboBox*>(list) : nullptr;
 }
 
