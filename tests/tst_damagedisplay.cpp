@@ -13,17 +13,17 @@ private slots:
 void TestDamageDisplay::nothingCarriesOver()
 {
     QLineEdit field;
-    DamageDisplay::apply(&field, 5000.0, QLocale::c());
-    DamageDisplay::apply(&field, 9.5, QLocale::c());
+    DamageDisplay::show(&field, DamageText::ofHit(5000.0, QLocale::c()));
+    DamageDisplay::show(&field, DamageText::ofHit(9.5, QLocale::c()));
     QCOMPARE(field.text(), QStringLiteral("9"));
-    DamageDisplay::apply(&field, 195.0, QLocale::c());
+    DamageDisplay::show(&field, DamageText::ofHit(195.0, QLocale::c()));
     QCOMPARE(field.text(), QStringLiteral("195"));
 }
 
 void TestDamageDisplay::showWhole()
 {
     QLineEdit field;
-    DamageDisplay::apply(&field, 4.0, QLocale::c());
+    DamageDisplay::show(&field, DamageText::ofHit(4.0, QLocale::c()));
     DamageDisplay::showWhole(&field, QStringLiteral("NoEff"));
     QCOMPARE(field.text(), QStringLiteral("NoEff"));
     DamageDisplay::showWhole(&field, QStringLiteral("40"));

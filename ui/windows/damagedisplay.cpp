@@ -10,11 +10,6 @@ void show(QLineEdit* field, const DamageText::Shown& shown)
     field->setText(shown.text);
 }
 
-void apply(QLineEdit* field, double value, const QLocale& locale)
-{
-    show(field, DamageText::ofHit(value, locale));
-}
-
 void showWhole(QLineEdit* field, const QString& text)
 {
     show(field, DamageText::whole(field->maxLength(), text));

@@ -2,8 +2,6 @@
 
 #include "calc/damagetext.h"
 
-#include <QLocale>
-
 class QLineEdit;
 
 // Writes what the display rule says into damagedealt or critical: the box's maximum length,
@@ -11,8 +9,6 @@ class QLineEdit;
 namespace DamageDisplay {
 
 void show(QLineEdit* field, const DamageText::Shown& shown);
-
-void apply(QLineEdit* field, double value, const QLocale& locale = QLocale::system());
 
 // Writes a word or fixed number whole, whatever maximum length the last value left.
 void showWhole(QLineEdit* field, const QString& text);
