@@ -78,7 +78,6 @@ void TestLongRunWrap::breaksAnywhereOnlyWithALongRun()
     const auto expected = anywhere ? QTextOption::WrapAnywhere : ordinary;
     QCOMPARE(layoutMode(box.rich), expected);
     QCOMPARE(layoutMode(box.plain), expected);
-    QCOMPARE(LongRunWrap::breaksAnywhere(box.rich.document()), anywhere);
     QCOMPARE(box.plain.document()->characterCount(), text.size() + 1);
 }
 
@@ -155,7 +154,6 @@ void TestLongRunWrap::programBoxesFollowLongRuns()
     QTextDocument* document = rich ? rich->document() : plain->document();
 
     QTextCursor(document).insertText(run(100000));
-    QVERIFY(LongRunWrap::breaksAnywhere(document));
     QCOMPARE(document->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
     QCOMPARE(document->characterCount(), 100001);
 }

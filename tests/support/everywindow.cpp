@@ -1,6 +1,7 @@
 #include "tests/support/everywindow.h"
 
 #include "tests/support/uifixture.h"
+#include "ui/widgets/literaltext.h"
 #include "ui/windows/windowdirectory.h"
 
 #include <QAbstractButton>
@@ -96,15 +97,7 @@ QString tabCaption(const QWidget* container, int index)
     const auto* button = container->findChild<const QAbstractButton*>(header);
     if (!button)
         return QString();
-    // As the button draws it: "&&" is one "&", a single "&" marks the access key.
-    const QString text = button->text();
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && ++i == text.size())
-            break;
-        shown.append(text[i]);
-    }
-    return shown;
+    return LiteralText::shownByButton(button->text());
 }
 
 QString shownTitle(const QWidget* window)

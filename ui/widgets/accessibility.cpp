@@ -1,5 +1,7 @@
 #include "ui/widgets/accessibility.h"
 
+#include "ui/widgets/literaltext.h"
+
 #include "ui/widgets/tabcontainer.h"
 
 #include <QAbstractButton>
@@ -17,23 +19,6 @@
 
 namespace {
 
-// A caption shows "&" as the underline of its access key and "&&" as one "&".
-QString withoutAccessKey(const QString& caption)
-{
-    QString spoken;
-    spoken.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&')) {
-            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
-                ++i;
-            else
-                continue;
-        }
-        spoken.append(caption.at(i));
-    }
-    return spoken;
-}
-
 QString shownText(const QLabel* label)
 {
     QString text = label->text();
@@ -44,7 +29,7 @@ QString shownText(const QLabel* label)
         text = document.toPlainText();
     }
     // A label with a buddy draws its "&" as an access key, any other label as it is.
-    return label->buddy() ? withoutAccessKey(text) : text;
+    return label->buddy() ? LiteralText::shownByButton(text) : text;
 }
 
 // The caption of the label whose buddy the control is.
@@ -96,8 +81,9 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return header()->accessibleName().isEmpty() ? withoutAccessKey(header()->text())
-                                                        : header()->accessibleName();
+            return header()->accessibleName().isEmpty()
+                ? LiteralText::shownByButton(header()->text())
+                : header()->accessibleName();
         return QAccessibleWidget::text(kind);
     }
 
@@ -160,8 +146,9 @@ public:
     {
         if (kind == QAccessible::Name) {
             const QString own = widget()->accessibleName();
-            return own.isEmpty() ? withoutAccessKey(static_cast<QGroupBox*>(widget())->title())
-                                 : own;
+            return own.isEmpty()
+                ? LiteralText::shownByButton(static_cast<QGroupBox*>(widget())->title())
+                : own;
         }
         return QAccessibleWidget::text(kind);
     }

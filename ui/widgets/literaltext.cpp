@@ -15,4 +15,16 @@ QString forWindowTitle(const QString& text)
     return shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
+QString shownByButton(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown.append(text.at(i));
+    }
+    return shown;
+}
+
 } // namespace LiteralText

@@ -11,4 +11,8 @@ QString forButton(const QString& text);
 
 QString forWindowTitle(const QString& text);
 
+// The other way: what a button or label with an access key shows of its text, "&&" as one "&"
+// and a single "&" as the underline of the letter after it.
+QString shownByButton(const QString& text);
+
 } // namespace LiteralText

@@ -39,12 +39,6 @@ void LongRunWrap::attach(QTextEdit* box) { new LongRunWrap(box->document()); }
 
 void LongRunWrap::attach(QPlainTextEdit* box) { new LongRunWrap(box->document()); }
 
-bool LongRunWrap::breaksAnywhere(const QTextDocument* document)
-{
-    const auto* wrap = document->findChild<LongRunWrap*>(QString(), Qt::FindDirectChildrenOnly);
-    return wrap && wrap->m_anywhere;
-}
-
 LongRunWrap::LongRunWrap(QTextDocument* document)
     : QObject(document)
     , m_document(document)

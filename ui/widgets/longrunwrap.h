@@ -21,9 +21,6 @@ public:
     static void attach(QTextEdit* box);
     static void attach(QPlainTextEdit* box);
 
-    // Whether the box's lines break at any character because of a long run.
-    static bool breaksAnywhere(const QTextDocument* document);
-
 private:
     explicit LongRunWrap(QTextDocument* document);
     void contentsChanged(int position, int removed, int added);
