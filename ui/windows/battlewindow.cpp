@@ -11,6 +11,7 @@
 #include "ui/widgets/accesskeyguard.h"
 #include "ui/widgets/editablelist.h"
 #include "ui/widgets/placedcontrol.h"
+#include "ui/windows/rostervariant.h"
 #include "ui/windows/windowdirectory.h"
 #include "ui/windows/windownames.h"
 
@@ -40,16 +41,15 @@ QString sideTitle(BattleSide side)
     return side == BattleSide::Attacker ? QStringLiteral("Attacker") : QStringLiteral("Defender");
 }
 
+// The roster's own first caption, which the buttons and messages name it by.
 QString trainerName(RosterWindow::Trainer trainer)
 {
-    return trainer == RosterWindow::Trainer::One ? QStringLiteral("Trainer 1")
-                                                 : QStringLiteral("Trainer 2");
+    return QString::fromUtf8(RosterVariant::of(trainer).caption);
 }
 
 QString rosterName(RosterWindow::Trainer trainer)
 {
-    return trainer == RosterWindow::Trainer::One ? WindowNames::trainerOne()
-                                                 : WindowNames::trainerTwo();
+    return RosterVariant::of(trainer).windowName();
 }
 
 int sideIndex(BattleSide side) { return side == BattleSide::Attacker ? 0 : 1; }
