@@ -84,6 +84,7 @@ private slots:
     void openingShowsTheSpare();
     void aWindowTakenFromTheSparesIsNew();
     void noSparesUnlessAsked();
+    void aSpareBattleIsNotChangedBySheetsBeforeItIsShown();
     void exitLeavesNoSpare();
 };
 
@@ -147,6 +148,32 @@ void TestWindowSpares::aWindowTakenFromTheSparesIsNew()
     QWidget* second = ui.directory.showRandomizer();
     QCOMPARE(second->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), fresh);
     QVERIFY(second->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+// The sheets opened, typed in and closed while the Battle Round waits as a spare: opening it
+// and closing it at once asks nothing, as for any battle the user has not touched.
+void TestWindowSpares::aSpareBattleIsNotChangedBySheetsBeforeItIsShown()
+{
+    UiFixture ui;
+    ui.directory.showMain();
+    ui.directory.keepSparesReady();
+    QTRY_VERIFY(spareOf(QStringLiteral("Battle")));
+    ui.directory.showRosters();
+    QWidget* sheet = ui.directory.find(QStringLiteral("Tab1"));
+    QVERIFY(sheet);
+    auto* nickname = sheet->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QVERIFY(nickname);
+    nickname->setText(QStringLiteral("Sparky"));
+    for (const QString& name : { QStringLiteral("Tab1"), QStringLiteral("Tab2") })
+        ui.directory.find(name)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QPointer<QWidget> battle = ui.directory.showBattle();
+    QVERIFY(battle);
+    QVERIFY(!battle->isWindowModified());
+    battle->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!battle);
+    QVERIFY(ui.messages.questions.isEmpty());
 }
 
 void TestWindowSpares::noSparesUnlessAsked()

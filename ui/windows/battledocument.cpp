@@ -163,6 +163,13 @@ bool BattleDocument::mayDiscard()
 
 bool BattleDocument::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window built ahead and kept hidden hears the sheets open, change and close before the
+    // user has seen it; none of that is the user's change to this battle.
+    if (watched == &m_window && event->type() == QEvent::Show && !m_shown) {
+        m_shown = true;
+        if (!m_history.canUndo() && !m_history.canRedo())
+            setModified(false);
+    }
     if (watched == &m_window && event->type() == QEvent::Close && !mayDiscard()) {
         event->ignore();
         return true;

@@ -81,6 +81,7 @@ private:
     QString m_path;
     bool m_modified = false;
     bool m_applying = false;
+    bool m_shown = false;
     std::optional<BattleRecord> m_clean;
     std::optional<BattleRecord> m_turnBefore;
 };
