@@ -86,6 +86,21 @@ enum class SideField : std::uint8_t {
     Action,
 };
 
+inline constexpr int sideFieldCount = static_cast<int>(SideField::Action) + 1;
+
+// A side's fields as texts, one for each field, as the window shows them and the battle file
+// keeps them; None holds nothing.
+struct SideFieldTexts {
+    std::array<QString, sideFieldCount> texts;
+
+    QString& operator[](SideField field) { return texts[static_cast<std::size_t>(field)]; }
+    const QString& operator[](SideField field) const
+    {
+        return texts[static_cast<std::size_t>(field)];
+    }
+    bool operator==(const SideFieldTexts&) const = default;
+};
+
 enum class InputError : std::uint8_t {
     None,
     Missing, // empty: the species, the action, or a level never given

@@ -48,7 +48,7 @@ QJsonObject pokemonJson(const RosterPokemonRecord& pokemon)
     QJsonObject json;
     putTexts(json, pokemon, pokemonTexts);
     QJsonArray moves;
-    for (const RosterMoveRecord& move : pokemon.moves) {
+    for (const RosterMove& move : pokemon.moves) {
         QJsonObject moveJson;
         putTexts(moveJson, move, moveTexts);
         moves.append(moveJson);
@@ -163,7 +163,8 @@ QJsonObject battlerJson(const Battler& battler)
 QJsonObject sideJson(const BattleSideRecord& side)
 {
     QJsonObject json;
-    putTexts(json, side, sideTexts);
+    for (const SideFieldKey& field : sideFieldKeys)
+        json.insert(key(field.key), side.fields[field.field]);
     if (side.link) {
         json.insert(QStringLiteral("link"),
             QJsonObject { { QStringLiteral("trainer"), side.link->trainer },
@@ -465,7 +466,8 @@ Battler readBattler(JsonFieldReader& reader, const QJsonObject& json)
 BattleSideRecord readSide(JsonFieldReader& reader, const QJsonObject& json)
 {
     BattleSideRecord side;
-    takeTexts(reader, json, side, sideTexts);
+    for (const SideFieldKey& field : sideFieldKeys)
+        side.fields[field.field] = reader.text(json, key(field.key));
     side.link = readLink(reader, json);
     side.conditionsShown = reader.text(json, QStringLiteral("conditionsShown"));
     const QString stateKey = QStringLiteral("state");

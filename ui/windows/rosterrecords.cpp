@@ -87,7 +87,7 @@ void write(RosterWindow& roster, const RosterRecord& record)
         for (const TabText& text : tabTexts)
             roster.setText(tab, text.field, pokemon.*text.member);
         for (int move = 0; move < RosterWindow::moveCount; ++move) {
-            const RosterMoveRecord& slot = pokemon.moves.at(move);
+            const RosterMove& slot = pokemon.moves.at(move);
             roster.setMove(tab, move, slot.name, slot.ppNow, slot.ppMax);
         }
         roster.setCheckState(tab, RosterField::LeechSeed, stateOf(pokemon.leechSeed));
@@ -122,24 +122,8 @@ QList<RosterEntry> team(const RosterRecord& record)
 {
     QList<RosterEntry> tabs;
     for (int tab = 0; tab < rosterTabCount; ++tab) {
-        const RosterPokemonRecord& pokemon = record.pokemon.at(tab);
         RosterEntry entry;
-        entry.species = pokemon.species;
-        entry.nickname = pokemon.nickname;
-        entry.status = pokemon.status;
-        entry.hpNow = pokemon.hpNow;
-        entry.hpMax = pokemon.hpMax;
-        entry.attack = pokemon.attack;
-        entry.defense = pokemon.defense;
-        entry.specialAttack = pokemon.specialAttack;
-        entry.specialDefense = pokemon.specialDefense;
-        entry.speed = pokemon.speed;
-        for (int move = 0; move < RosterWindow::moveCount; ++move) {
-            const RosterMoveRecord& slot = pokemon.moves.at(move);
-            entry.moves.at(move) = { slot.name, slot.ppNow, slot.ppMax };
-        }
-        entry.type1 = pokemon.type1;
-        entry.type2 = pokemon.type2;
+        static_cast<RosterTab&>(entry) = record.pokemon.at(tab);
         entry.level = tab == 0 ? record.level : record.tabLevels.at(tab);
         tabs.append(entry);
     }
@@ -152,22 +136,7 @@ RosterRecord withTeam(const RosterRecord& record, const QList<RosterEntry>& team
     for (int tab = 0; tab < rosterTabCount; ++tab) {
         const RosterEntry entry = tab < team.size() ? team.at(tab) : RosterEntry::fresh();
         RosterPokemonRecord& pokemon = filled.pokemon.at(tab);
-        pokemon.species = entry.species;
-        pokemon.nickname = entry.nickname;
-        pokemon.status = entry.status;
-        pokemon.hpNow = entry.hpNow;
-        pokemon.hpMax = entry.hpMax;
-        pokemon.attack = entry.attack;
-        pokemon.defense = entry.defense;
-        pokemon.specialAttack = entry.specialAttack;
-        pokemon.specialDefense = entry.specialDefense;
-        pokemon.speed = entry.speed;
-        for (int move = 0; move < RosterWindow::moveCount; ++move) {
-            const RosterEntry::Move& slot = entry.moves.at(move);
-            pokemon.moves.at(move) = { slot.name, slot.ppNow, slot.ppMax };
-        }
-        pokemon.type1 = entry.type1;
-        pokemon.type2 = entry.type2;
+        static_cast<RosterTab&>(pokemon) = entry;
         pokemon.caption = entry.nickname.isEmpty() ? defaultCaption(tab) : entry.nickname;
         if (tab == 0)
             filled.level = entry.level;
