@@ -7,6 +7,7 @@
 #include "data/movecatalogue.h"
 #include "data/typelist.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -87,30 +88,50 @@ WholeNumber readWhole(const QString& text, int& value)
     return WholeNumber::Read;
 }
 
+struct PokemonText {
+    SideField field;
+    QString PokemonTexts::*text;
+};
+
+// The Pokémon's fields among a side's, each with the text that holds it.
+constexpr std::array<PokemonText, 13> pokemonTexts { {
+    { SideField::Species, &PokemonTexts::species },
+    { SideField::Nickname, &PokemonTexts::nickname },
+    { SideField::Level, &PokemonTexts::level },
+    { SideField::Attack, &PokemonTexts::attack },
+    { SideField::Defense, &PokemonTexts::defense },
+    { SideField::SpecialAttack, &PokemonTexts::specialAttack },
+    { SideField::SpecialDefense, &PokemonTexts::specialDefense },
+    { SideField::Speed, &PokemonTexts::speed },
+    { SideField::HpNow, &PokemonTexts::hpNow },
+    { SideField::HpMax, &PokemonTexts::hpMax },
+    { SideField::Type1, &PokemonTexts::type1 },
+    { SideField::Type2, &PokemonTexts::type2 },
+    { SideField::Status, &PokemonTexts::status },
+} };
+
 struct NumberField {
     SideField field;
-    const QString PokemonTexts::*text;
     int PokemonFields::*value;
 };
 
 constexpr std::array numberFields {
-    NumberField { SideField::Level, &PokemonTexts::level, &PokemonFields::level },
-    NumberField { SideField::Attack, &PokemonTexts::attack, &PokemonFields::attack },
-    NumberField { SideField::Defense, &PokemonTexts::defense, &PokemonFields::defense },
-    NumberField {
-        SideField::SpecialAttack, &PokemonTexts::specialAttack, &PokemonFields::specialAttack },
-    NumberField {
-        SideField::SpecialDefense, &PokemonTexts::specialDefense, &PokemonFields::specialDefense },
-    NumberField { SideField::Speed, &PokemonTexts::speed, &PokemonFields::speed },
-    NumberField { SideField::HpNow, &PokemonTexts::hpNow, &PokemonFields::hpNow },
-    NumberField { SideField::HpMax, &PokemonTexts::hpMax, &PokemonFields::hpMax },
+    NumberField { SideField::Level, &PokemonFields::level },
+    NumberField { SideField::Attack, &PokemonFields::attack },
+    NumberField { SideField::Defense, &PokemonFields::defense },
+    NumberField { SideField::SpecialAttack, &PokemonFields::specialAttack },
+    NumberField { SideField::SpecialDefense, &PokemonFields::specialDefense },
+    NumberField { SideField::Speed, &PokemonFields::speed },
+    NumberField { SideField::HpNow, &PokemonFields::hpNow },
+    NumberField { SideField::HpMax, &PokemonFields::hpMax },
 };
 
 bool readNumberField(const NumberField& number, const PokemonTexts& texts, SideId side,
     const QString& name, BattleInput::Level level, PokemonFields& pokemon, InputRefusal& refusal)
 {
     int value = 0;
-    switch (readWhole(texts.*number.text, value)) {
+    const QString& text = *texts.text(number.field);
+    switch (readWhole(text, value)) {
     case WholeNumber::Read:
         break;
     case WholeNumber::Empty:
@@ -120,18 +141,17 @@ bool readNumberField(const NumberField& number, const PokemonTexts& texts, SideI
         }
         return refuse(refusal, InputError::Missing, side, number.field, name);
     case WholeNumber::NotWhole:
-        return refuse(refusal, InputError::NotWholeNumber, side, number.field, name,
-            (texts.*number.text).trimmed());
+        return refuse(
+            refusal, InputError::NotWholeNumber, side, number.field, name, text.trimmed());
     case WholeNumber::TooLarge:
-        return refuse(refusal, InputError::OutOfRange, side, number.field, name,
-            (texts.*number.text).trimmed());
+        return refuse(refusal, InputError::OutOfRange, side, number.field, name, text.trimmed());
     }
     const bool checkedAgainstHpMax = number.field == SideField::HpNow;
     if (const std::optional<BattleInput::FieldRange> range = BattleInput::range(number.field);
         range && !checkedAgainstHpMax) {
         if (value < range->lowest || value > range->highest)
-            return refuse(refusal, InputError::OutOfRange, side, number.field, name,
-                (texts.*number.text).trimmed());
+            return refuse(
+                refusal, InputError::OutOfRange, side, number.field, name, text.trimmed());
     }
     pokemon.*number.value = value;
     return true;
@@ -179,20 +199,11 @@ bool readStage(int value, SideField field, SideId side, const QString& name, Inp
 std::optional<StatStages> readStages(
     const SideTexts& texts, SideId side, const QString& name, InputRefusal& refusal)
 {
-    const std::array<std::pair<int, SideField>, 6> stages { {
-        { texts.attackStage, SideField::AttackStage },
-        { texts.defenseStage, SideField::DefenseStage },
-        { texts.specialStage, SideField::SpecialStage },
-        { texts.speedStage, SideField::SpeedStage },
-        { texts.accuracyCount, SideField::AccuracyCount },
-        { texts.evasionCount, SideField::EvasionCount },
-    } };
-    for (const auto& [value, field] : stages) {
-        if (!readStage(value, field, side, name, refusal))
+    for (const BattleInput::StageField& stage : BattleInput::stageFields) {
+        if (!readStage(texts.stages.*stage.stage, stage.field, side, name, refusal))
             return std::nullopt;
     }
-    return StatStages { texts.attackStage, texts.defenseStage, texts.specialStage, texts.speedStage,
-        texts.accuracyCount, texts.evasionCount };
+    return texts.stages;
 }
 
 // The side as the state continues it, with the fields its texts give.
@@ -298,6 +309,22 @@ TurnInput readSides(
 }
 
 } // namespace
+
+namespace {
+
+// The text of the field in the Pokémon's texts, const or not; nullptr for a side's own field.
+template <class Texts> auto* textOf(Texts& texts, SideField field)
+{
+    const auto found = std::find_if(pokemonTexts.begin(), pokemonTexts.end(),
+        [field](const PokemonText& text) { return text.field == field; });
+    return found == pokemonTexts.end() ? nullptr : &(texts.*found->text);
+}
+
+} // namespace
+
+QString* PokemonTexts::text(SideField field) { return textOf(*this, field); }
+
+const QString* PokemonTexts::text(SideField field) const { return textOf(*this, field); }
 
 namespace BattleInput {
 

@@ -14,53 +14,6 @@
 // The edge of the turn: a side's texts as typed on its sheet or in the window, read once into
 // the numbers of battlestate.h and checked, with one refusal naming the side and the field.
 
-// One move box of a sheet's tab.
-struct MoveSlotTexts {
-    QString move;
-    QString ppNow;
-    QString ppMax;
-};
-
-// A Pokémon's fields as texts, untrimmed, as a sheet's tab or the window's side holds them.
-struct PokemonTexts {
-    QString species;
-    QString nickname;
-    QString level; // empty: never given for this tab
-    QString attack;
-    QString defense;
-    QString specialAttack;
-    QString specialDefense;
-    QString speed;
-    QString hpNow;
-    QString hpMax;
-    QString type1;
-    QString type2;
-    QString status;
-    std::array<MoveSlotTexts, moveSlotCount> moves {};
-    bool confused = false; // the sheet's Confused check box
-    bool leechSeeded = false; // the sheet's Leech Seed check box
-};
-
-// Another tab of the side's sheet that the action can switch to.
-struct SwitchChoice {
-    int tab = noIndex; // 0 to 5
-    PokemonTexts pokemon;
-};
-
-// One side as the window holds it when a turn is resolved.
-struct SideTexts {
-    PokemonTexts pokemon;
-    // The spin boxes' values.
-    int attackStage = 0;
-    int defenseStage = 0;
-    int specialStage = 0;
-    int speedStage = 0;
-    int accuracyCount = 0;
-    int evasionCount = 0;
-    QString action; // a move, "Metronome", or "Switch to <name>"
-    std::vector<SwitchChoice> switches; // the sheet's other tabs whose Pokémon has not fainted
-};
-
 // A side's fields, each once, in the order the window and the sheet show them.
 enum class SideField : std::uint8_t {
     None,
@@ -99,6 +52,51 @@ struct SideFieldTexts {
         return texts[static_cast<std::size_t>(field)];
     }
     bool operator==(const SideFieldTexts&) const = default;
+};
+
+// One move box of a sheet's tab.
+struct MoveSlotTexts {
+    QString move;
+    QString ppNow;
+    QString ppMax;
+};
+
+// A Pokémon's fields as texts, untrimmed, as a sheet's tab or the window's side holds them.
+struct PokemonTexts {
+    QString species;
+    QString nickname;
+    QString level; // empty: never given for this tab
+    QString attack;
+    QString defense;
+    QString specialAttack;
+    QString specialDefense;
+    QString speed;
+    QString hpNow;
+    QString hpMax;
+    QString type1;
+    QString type2;
+    QString status;
+    std::array<MoveSlotTexts, moveSlotCount> moves {};
+    bool confused = false; // the sheet's Confused check box
+    bool leechSeeded = false; // the sheet's Leech Seed check box
+
+    // The text of one of the fields Species to Status; nullptr for a field of the side's own.
+    QString* text(SideField field);
+    const QString* text(SideField field) const;
+};
+
+// Another tab of the side's sheet that the action can switch to.
+struct SwitchChoice {
+    int tab = noIndex; // 0 to 5
+    PokemonTexts pokemon;
+};
+
+// One side as the window holds it when a turn is resolved.
+struct SideTexts {
+    PokemonTexts pokemon;
+    StatStages stages; // the spin boxes' values, checked when read
+    QString action; // a move, "Metronome", or "Switch to <name>"
+    std::vector<SwitchChoice> switches; // the sheet's other tabs whose Pokémon has not fainted
 };
 
 enum class InputError : std::uint8_t {
@@ -141,6 +139,20 @@ struct FieldInfo {
     const char* label; // "Level", "HP now", "Special (Attack)"
 };
 std::span<const FieldInfo> sideFields();
+
+// The six spin boxes of a side, each with the stage or count of the engine's it shows.
+struct StageField {
+    SideField field;
+    int StatStages::*stage;
+};
+inline constexpr std::array<StageField, 6> stageFields { {
+    { SideField::AttackStage, &StatStages::attack },
+    { SideField::DefenseStage, &StatStages::defense },
+    { SideField::SpecialStage, &StatStages::special },
+    { SideField::SpeedStage, &StatStages::speed },
+    { SideField::AccuracyCount, &StatStages::accuracyCount },
+    { SideField::EvasionCount, &StatStages::evasionCount },
+} };
 
 // The label of a field, as sideFields() gives it.
 QString fieldLabel(SideField field);

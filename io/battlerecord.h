@@ -3,7 +3,7 @@
 #include "calc/battleinput.h"
 #include "calc/battlestate.h"
 #include "calc/fixedseedrandomsource.h"
-#include "io/rostertab.h"
+#include "io/rostertabtexts.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@
 enum class CheckMark { Unchecked, Partial, Checked };
 
 // One tab of a roster sheet: its texts, and what only the sheet holds.
-struct RosterPokemonRecord : RosterTab {
+struct RosterPokemonRecord : RosterTabTexts {
     CheckMark leechSeed = CheckMark::Unchecked;
     CheckMark confused = CheckMark::Unchecked;
     QString notes;

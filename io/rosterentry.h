@@ -1,10 +1,10 @@
 #pragma once
 
-#include "io/rostertab.h"
+#include "io/rostertabtexts.h"
 
 // One tab of a trainer's roster sheet as the team texts read and write it: the tab's texts with
 // the level the tab's Pokémon is at beside it.
-struct RosterEntry : RosterTab {
+struct RosterEntry : RosterTabTexts {
     using Move = RosterMove;
 
     QString level;

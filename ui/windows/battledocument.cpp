@@ -183,10 +183,8 @@ void BattleDocument::newBattle()
         sheet.open = m_records.sheet(trainer) != nullptr;
     }
     for (BattleSideRecord& side : fresh.sides) {
-        for (const SideField stage :
-            { SideField::AttackStage, SideField::DefenseStage, SideField::SpecialStage,
-                SideField::SpeedStage, SideField::AccuracyCount, SideField::EvasionCount })
-            side.fields[stage] = QStringLiteral("0");
+        for (const BattleInput::StageField& stage : BattleInput::stageFields)
+            side.fields[stage.field] = QStringLiteral("0");
     }
     // A new battle's dice are no one's to foresee, and the seed in the log lets anyone check
     // them. A source that cannot be seeded (a test's scripted one) goes on as it is.

@@ -26,26 +26,6 @@ Qt::CheckState stateOf(CheckMark mark)
     }
 }
 
-struct TabText {
-    RosterField field;
-    QString RosterPokemonRecord::*member;
-};
-
-constexpr std::array<TabText, 12> tabTexts { {
-    { RosterField::Species, &RosterPokemonRecord::species },
-    { RosterField::Nickname, &RosterPokemonRecord::nickname },
-    { RosterField::Status, &RosterPokemonRecord::status },
-    { RosterField::HpNow, &RosterPokemonRecord::hpNow },
-    { RosterField::HpMax, &RosterPokemonRecord::hpMax },
-    { RosterField::Attack, &RosterPokemonRecord::attack },
-    { RosterField::Defense, &RosterPokemonRecord::defense },
-    { RosterField::SpecialAttack, &RosterPokemonRecord::specialAttack },
-    { RosterField::SpecialDefense, &RosterPokemonRecord::specialDefense },
-    { RosterField::Speed, &RosterPokemonRecord::speed },
-    { RosterField::Type1, &RosterPokemonRecord::type1 },
-    { RosterField::Type2, &RosterPokemonRecord::type2 },
-} };
-
 QString defaultCaption(int tab) { return QStringLiteral("Pokémon ") + QString::number(tab + 1); }
 
 } // namespace
@@ -64,12 +44,7 @@ RosterRecord read(const RosterWindow& roster)
     const std::optional<int> active = roster.activeTab();
     for (int tab = 0; tab < RosterWindow::tabCount; ++tab) {
         RosterPokemonRecord& pokemon = record.pokemon.at(tab);
-        for (const TabText& text : tabTexts)
-            pokemon.*text.member = roster.text(tab, text.field);
-        const RosterPokemon moves = roster.pokemon(tab);
-        for (int move = 0; move < RosterWindow::moveCount; ++move)
-            pokemon.moves.at(move)
-                = { moves.moves.at(move), moves.pp.at(move), moves.ppMax.at(move) };
+        static_cast<RosterTabTexts&>(pokemon) = roster.pokemon(tab);
         pokemon.leechSeed = markOf(roster.checkState(tab, RosterField::LeechSeed));
         pokemon.confused = markOf(roster.checkState(tab, RosterField::Confused));
         pokemon.notes = roster.notes(tab);
@@ -84,7 +59,7 @@ void write(RosterWindow& roster, const RosterRecord& record)
     std::optional<int> active;
     for (int tab = 0; tab < RosterWindow::tabCount; ++tab) {
         const RosterPokemonRecord& pokemon = record.pokemon.at(tab);
-        for (const TabText& text : tabTexts)
+        for (const RosterTabText& text : rosterTabTexts)
             roster.setText(tab, text.field, pokemon.*text.member);
         for (int move = 0; move < RosterWindow::moveCount; ++move) {
             const RosterMove& slot = pokemon.moves.at(move);
@@ -123,7 +98,7 @@ QList<RosterEntry> team(const RosterRecord& record)
     QList<RosterEntry> tabs;
     for (int tab = 0; tab < rosterTabCount; ++tab) {
         RosterEntry entry;
-        static_cast<RosterTab&>(entry) = record.pokemon.at(tab);
+        static_cast<RosterTabTexts&>(entry) = record.pokemon.at(tab);
         entry.level = tab == 0 ? record.level : record.tabLevels.at(tab);
         tabs.append(entry);
     }
@@ -136,7 +111,7 @@ RosterRecord withTeam(const RosterRecord& record, const QList<RosterEntry>& team
     for (int tab = 0; tab < rosterTabCount; ++tab) {
         const RosterEntry entry = tab < team.size() ? team.at(tab) : RosterEntry::fresh();
         RosterPokemonRecord& pokemon = filled.pokemon.at(tab);
-        static_cast<RosterTab&>(pokemon) = entry;
+        static_cast<RosterTabTexts&>(pokemon) = entry;
         pokemon.caption = entry.nickname.isEmpty() ? defaultCaption(tab) : entry.nickname;
         if (tab == 0)
             filled.level = entry.level;

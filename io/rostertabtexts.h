@@ -16,7 +16,7 @@ struct RosterMove {
 // The texts of one roster tab's Pokémon, exactly as its fields hold them: what the battle file
 // and the team texts both keep of a tab, each adding what only it holds. Every field is free
 // text: nothing here is checked.
-struct RosterTab {
+struct RosterTabTexts {
     QString species;
     QString nickname;
     QString status;
@@ -31,5 +31,5 @@ struct RosterTab {
     QString type1;
     QString type2;
 
-    friend bool operator==(const RosterTab&, const RosterTab&) = default;
+    friend bool operator==(const RosterTabTexts&, const RosterTabTexts&) = default;
 };
