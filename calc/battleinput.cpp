@@ -15,20 +15,21 @@ namespace {
 const QString metronomeName = QStringLiteral("Metronome");
 const QString switchPrefix = QStringLiteral("Switch to ");
 
+using P = PokemonTexts;
 constexpr std::array fields {
-    BattleInput::FieldInfo { SideField::Species, "species" },
-    BattleInput::FieldInfo { SideField::Nickname, "nickname" },
-    BattleInput::FieldInfo { SideField::Level, "level" },
-    BattleInput::FieldInfo { SideField::Attack, "Attack" },
-    BattleInput::FieldInfo { SideField::Defense, "Defense" },
-    BattleInput::FieldInfo { SideField::SpecialAttack, "Special (Attack)" },
-    BattleInput::FieldInfo { SideField::SpecialDefense, "Special (Defense)" },
-    BattleInput::FieldInfo { SideField::Speed, "Speed" },
-    BattleInput::FieldInfo { SideField::HpNow, "HP now" },
-    BattleInput::FieldInfo { SideField::HpMax, "HP max" },
-    BattleInput::FieldInfo { SideField::Type1, "Type 1" },
-    BattleInput::FieldInfo { SideField::Type2, "Type 2" },
-    BattleInput::FieldInfo { SideField::Status, "status" },
+    BattleInput::FieldInfo { SideField::Species, "species", &P::species },
+    BattleInput::FieldInfo { SideField::Nickname, "nickname", &P::nickname },
+    BattleInput::FieldInfo { SideField::Level, "level", &P::level },
+    BattleInput::FieldInfo { SideField::Attack, "Attack", &P::attack },
+    BattleInput::FieldInfo { SideField::Defense, "Defense", &P::defense },
+    BattleInput::FieldInfo { SideField::SpecialAttack, "Special (Attack)", &P::specialAttack },
+    BattleInput::FieldInfo { SideField::SpecialDefense, "Special (Defense)", &P::specialDefense },
+    BattleInput::FieldInfo { SideField::Speed, "Speed", &P::speed },
+    BattleInput::FieldInfo { SideField::HpNow, "HP now", &P::hpNow },
+    BattleInput::FieldInfo { SideField::HpMax, "HP max", &P::hpMax },
+    BattleInput::FieldInfo { SideField::Type1, "Type 1", &P::type1 },
+    BattleInput::FieldInfo { SideField::Type2, "Type 2", &P::type2 },
+    BattleInput::FieldInfo { SideField::Status, "status", &P::status },
     BattleInput::FieldInfo { SideField::AttackStage, "Attack stage" },
     BattleInput::FieldInfo { SideField::DefenseStage, "Defense stage" },
     BattleInput::FieldInfo { SideField::SpecialStage, "Special stage" },
@@ -37,6 +38,25 @@ constexpr std::array fields {
     BattleInput::FieldInfo { SideField::EvasionCount, "evasion increasers" },
     BattleInput::FieldInfo { SideField::Action, "action" },
 };
+
+// The table is in the order of SideField, None left out, so a field is found by its number.
+constexpr bool inFieldOrder()
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].field != static_cast<SideField>(i + 1))
+            return false;
+    }
+    return fields.size() == sideFieldCount - 1;
+}
+static_assert(inFieldOrder(), "every side field has one row, in the order of SideField");
+
+const BattleInput::FieldInfo* infoOf(SideField field)
+{
+    const int index = static_cast<int>(field) - 1;
+    return index >= 0 && index < static_cast<int>(fields.size())
+        ? &fields[static_cast<std::size_t>(index)]
+        : nullptr;
+}
 
 // The start of a long text, as the log shows it.
 QString bounded(const QString& text)
@@ -87,28 +107,6 @@ WholeNumber readWhole(const QString& text, int& value)
     value = static_cast<int>(number);
     return WholeNumber::Read;
 }
-
-struct PokemonText {
-    SideField field;
-    QString PokemonTexts::*text;
-};
-
-// The Pokémon's fields among a side's, each with the text that holds it.
-constexpr std::array<PokemonText, 13> pokemonTexts { {
-    { SideField::Species, &PokemonTexts::species },
-    { SideField::Nickname, &PokemonTexts::nickname },
-    { SideField::Level, &PokemonTexts::level },
-    { SideField::Attack, &PokemonTexts::attack },
-    { SideField::Defense, &PokemonTexts::defense },
-    { SideField::SpecialAttack, &PokemonTexts::specialAttack },
-    { SideField::SpecialDefense, &PokemonTexts::specialDefense },
-    { SideField::Speed, &PokemonTexts::speed },
-    { SideField::HpNow, &PokemonTexts::hpNow },
-    { SideField::HpMax, &PokemonTexts::hpMax },
-    { SideField::Type1, &PokemonTexts::type1 },
-    { SideField::Type2, &PokemonTexts::type2 },
-    { SideField::Status, &PokemonTexts::status },
-} };
 
 struct NumberField {
     SideField field;
@@ -315,9 +313,8 @@ namespace {
 // The text of the field in the Pokémon's texts, const or not; nullptr for a side's own field.
 template <class Texts> auto* textOf(Texts& texts, SideField field)
 {
-    const auto found = std::find_if(pokemonTexts.begin(), pokemonTexts.end(),
-        [field](const PokemonText& text) { return text.field == field; });
-    return found == pokemonTexts.end() ? nullptr : &(texts.*found->text);
+    const BattleInput::FieldInfo* info = infoOf(field);
+    return info && info->text ? &(texts.*info->text) : nullptr;
 }
 
 } // namespace
@@ -332,11 +329,8 @@ std::span<const FieldInfo> sideFields() { return fields; }
 
 QString fieldLabel(SideField field)
 {
-    for (const FieldInfo& info : fields) {
-        if (info.field == field)
-            return QString::fromUtf8(info.label);
-    }
-    return {};
+    const FieldInfo* info = infoOf(field);
+    return info ? QString::fromUtf8(info->label) : QString();
 }
 
 std::optional<FieldRange> range(SideField field)

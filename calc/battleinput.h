@@ -133,10 +133,12 @@ struct FieldRange {
     int highest;
 };
 
-// Every field of a side, each once, in the window's order, with the label it goes by.
+// Every field of a side, each once, in the window's order, with the label it goes by and, for
+// the Pokémon's own fields, the text of its that holds it.
 struct FieldInfo {
     SideField field;
     const char* label; // "Level", "HP now", "Special (Attack)"
+    QString PokemonTexts::*text = nullptr; // none for the stages, the counts and the action
 };
 std::span<const FieldInfo> sideFields();
 

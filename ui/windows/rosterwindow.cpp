@@ -574,10 +574,9 @@ void RosterWindow::clearActive()
 void RosterWindow::watchTab(int tab)
 {
     const auto report = [this, tab](RosterField field) { emit fieldChanged(tab, field); };
-    for (const RosterField field : { RosterField::Species, RosterField::Nickname,
-             RosterField::Level, RosterField::HpNow, RosterField::HpMax, RosterField::Attack,
-             RosterField::Defense, RosterField::SpecialAttack, RosterField::SpecialDefense,
-             RosterField::Speed, RosterField::Type1, RosterField::Type2 }) {
+    // Every text box the tab has, the Level box on the first tab alone.
+    for (int index = 0; index < rosterFieldCount; ++index) {
+        const RosterField field = static_cast<RosterField>(index);
         if (auto* line = qobject_cast<QLineEdit*>(box(tab, field)))
             connect(line, &QLineEdit::textChanged, this, [report, field] { report(field); });
     }
