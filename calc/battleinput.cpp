@@ -7,7 +7,6 @@
 #include "data/movecatalogue.h"
 #include "data/typelist.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -56,6 +55,13 @@ const BattleInput::FieldInfo* infoOf(SideField field)
     return index >= 0 && index < static_cast<int>(fields.size())
         ? &fields[static_cast<std::size_t>(index)]
         : nullptr;
+}
+
+// The text of the field in the Pokémon's texts, const or not; nullptr for a side's own field.
+template <class Texts> auto* textOf(Texts& texts, SideField field)
+{
+    const BattleInput::FieldInfo* info = infoOf(field);
+    return info && info->text ? &(texts.*info->text) : nullptr;
 }
 
 // The start of a long text, as the log shows it.
@@ -304,17 +310,6 @@ TurnInput readSides(
         }
     }
     return input;
-}
-
-} // namespace
-
-namespace {
-
-// The text of the field in the Pokémon's texts, const or not; nullptr for a side's own field.
-template <class Texts> auto* textOf(Texts& texts, SideField field)
-{
-    const BattleInput::FieldInfo* info = infoOf(field);
-    return info && info->text ? &(texts.*info->text) : nullptr;
 }
 
 } // namespace

@@ -134,7 +134,7 @@ struct FieldRange {
 };
 
 // Every field of a side, each once, in the window's order, with the label it goes by and, for
-// the Pokémon's own fields, the text of its that holds it.
+// the Pokémon's own fields, the member of PokemonTexts that holds it.
 struct FieldInfo {
     SideField field;
     const char* label; // "Level", "HP now", "Special (Attack)"

@@ -163,6 +163,9 @@ static_assert(sizeof(void*) != 8 || sizeof(StatStages) == 24,
     "StatStages changed: give its new member a place in the battle file");
 static_assert(sizeof(void*) != 8 || sizeof(Battler) == 448,
     "Battler changed: give its new member a place in the battle file");
+// So too for a roster tab's texts, which pokemonTexts and moveTexts list.
+static_assert(sizeof(void*) != 8 || sizeof(RosterTabTexts) == 576,
+    "RosterTabTexts changed: give its new member a place in the battle file");
 
 // One of the four move boxes, 0 to 3 (null for none).
 constexpr std::array<ConditionField<int>, 2> conditionSlots { {

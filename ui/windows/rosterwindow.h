@@ -39,7 +39,8 @@ enum class RosterField {
 
 inline constexpr int rosterFieldCount = static_cast<int>(RosterField::Confused) + 1;
 
-// A tab's texts but the moves, each with the field that holds it.
+// A tab's texts but the moves, each with the field that holds it. The check below counts them
+// with the three texts of each move box: when it fails, a new text wants its field here.
 struct RosterTabText {
     RosterField field;
     QString RosterTabTexts::*member;
@@ -58,6 +59,8 @@ inline constexpr std::array<RosterTabText, 12> rosterTabTexts { {
     { RosterField::Type1, &RosterTabTexts::type1 },
     { RosterField::Type2, &RosterTabTexts::type2 },
 } };
+static_assert(sizeof(RosterTabTexts) == (rosterTabTexts.size() + 4 * 3) * sizeof(QString),
+    "RosterTabTexts changed: give its new text a field of the sheet");
 
 // One Pokémon of a roster as typed: the tab's texts, its level where the tab has a Level box,
 // and the two check boxes.
