@@ -186,18 +186,30 @@ constexpr std::array<ConditionField<int, F>, 8> pokemonNumbers { {
     { "hpMax", &F::hpMax },
 } };
 
-// Stages from -6 to +6, and the two counts from 0 to 6.
-using T = StatStages;
-constexpr std::array<ConditionField<int, T>, 4> stageFields { {
-    { "attack", &T::attack },
-    { "defense", &T::defense },
-    { "special", &T::special },
-    { "speed", &T::speed },
+// The engine's stages and counts by their names in the file, in the order of the core's
+// BattleInput::stageFields, which gives the value of each and the field whose range it keeps.
+struct StageKey {
+    SideField field;
+    const char* key;
+};
+constexpr std::array<StageKey, BattleInput::stageFields.size()> stageKeys { {
+    { SideField::AttackStage, "attack" },
+    { SideField::DefenseStage, "defense" },
+    { SideField::SpecialStage, "special" },
+    { SideField::SpeedStage, "speed" },
+    { SideField::AccuracyCount, "accuracyCount" },
+    { SideField::EvasionCount, "evasionCount" },
 } };
-constexpr std::array<ConditionField<int, T>, 2> countFields { {
-    { "accuracyCount", &T::accuracyCount },
-    { "evasionCount", &T::evasionCount },
-} };
+
+constexpr bool stageKeysInOrder()
+{
+    for (std::size_t i = 0; i < stageKeys.size(); ++i) {
+        if (stageKeys[i].field != BattleInput::stageFields[i].field)
+            return false;
+    }
+    return true;
+}
+static_assert(stageKeysInOrder(), "one key for each of the core's stages and counts, in order");
 
 // Calls fn(QString& fresh, const QString& old) for every text of the two battles, the log
 // included, field by field.

@@ -150,10 +150,8 @@ QJsonObject pokemonStateJson(const PokemonFields& pokemon)
 QJsonObject battlerJson(const Battler& battler)
 {
     QJsonObject stages;
-    for (const auto& field : stageFields)
-        stages.insert(key(field.key), battler.stages.*field.member);
-    for (const auto& field : countFields)
-        stages.insert(key(field.key), battler.stages.*field.member);
+    for (std::size_t i = 0; i < stageKeys.size(); ++i)
+        stages.insert(key(stageKeys[i].key), battler.stages.*BattleInput::stageFields[i].stage);
     return { { QStringLiteral("pokemon"), pokemonStateJson(battler.pokemon) },
         { QStringLiteral("stages"), stages },
         { QStringLiteral("conditions"), conditionsJson(battler.conditions) },
@@ -430,13 +428,12 @@ SideConditions readConditions(JsonFieldReader& reader, const QJsonObject& json)
 StatStages readStages(JsonFieldReader& reader, const QJsonObject& json)
 {
     StatStages stages;
-    for (const auto& field : stageFields) {
-        if (json.contains(key(field.key)))
-            stages.*field.member = static_cast<int>(reader.whole(json, key(field.key), -6, 6));
-    }
-    for (const auto& field : countFields) {
-        if (json.contains(key(field.key)))
-            stages.*field.member = static_cast<int>(reader.whole(json, key(field.key), 0, 6));
+    for (std::size_t i = 0; i < stageKeys.size(); ++i) {
+        const QString name = key(stageKeys[i].key);
+        const BattleInput::FieldRange range = *BattleInput::range(stageKeys[i].field);
+        if (json.contains(name))
+            stages.*BattleInput::stageFields[i].stage
+                = static_cast<int>(reader.whole(json, name, range.lowest, range.highest));
     }
     return stages;
 }

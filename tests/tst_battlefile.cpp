@@ -444,6 +444,9 @@ void TestBattleFile::brokenFiles_data()
         "line %1: expected null or a status of the list for side2.state.pokemon.status");
     row("a stage past +6", "\"attack\": -2", "\"attack\": 7", E::BadValue,
         "line %1: expected a whole number from -6 to 6 for side2.state.stages.attack");
+    row("a count below 0, which a stage may be", "\"accuracyCount\": 1", "\"accuracyCount\": -1",
+        E::BadValue,
+        "line %1: expected a whole number from 0 to 6 for side2.state.stages.accuracyCount");
     row("PP as a text", "\"ppNow\": 29", "\"ppNow\": \"29\"", E::WrongKind,
         "line %1: expected null or a whole number from 0 to 2147483647 for "
         "side2.state.pokemon.moves[0].ppNow");
