@@ -43,7 +43,7 @@ BattleRecord battleAfter(int turns)
             pokemon.hpNow = QStringLiteral("35");
             pokemon.hpMax = QStringLiteral("35");
             pokemon.notes = QStringLiteral("Holds a grudge against Onix.");
-            for (RosterMoveRecord& move : pokemon.moves)
+            for (RosterMove& move : pokemon.moves)
                 move
                     = { QStringLiteral("Thunderbolt"), QStringLiteral("15"), QStringLiteral("15") };
         }

@@ -14,20 +14,21 @@ namespace {
 const QString metronomeName = QStringLiteral("Metronome");
 const QString switchPrefix = QStringLiteral("Switch to ");
 
+using P = PokemonTexts;
 constexpr std::array fields {
-    BattleInput::FieldInfo { SideField::Species, "species" },
-    BattleInput::FieldInfo { SideField::Nickname, "nickname" },
-    BattleInput::FieldInfo { SideField::Level, "level" },
-    BattleInput::FieldInfo { SideField::Attack, "Attack" },
-    BattleInput::FieldInfo { SideField::Defense, "Defense" },
-    BattleInput::FieldInfo { SideField::SpecialAttack, "Special (Attack)" },
-    BattleInput::FieldInfo { SideField::SpecialDefense, "Special (Defense)" },
-    BattleInput::FieldInfo { SideField::Speed, "Speed" },
-    BattleInput::FieldInfo { SideField::HpNow, "HP now" },
-    BattleInput::FieldInfo { SideField::HpMax, "HP max" },
-    BattleInput::FieldInfo { SideField::Type1, "Type 1" },
-    BattleInput::FieldInfo { SideField::Type2, "Type 2" },
-    BattleInput::FieldInfo { SideField::Status, "status" },
+    BattleInput::FieldInfo { SideField::Species, "species", &P::species },
+    BattleInput::FieldInfo { SideField::Nickname, "nickname", &P::nickname },
+    BattleInput::FieldInfo { SideField::Level, "level", &P::level },
+    BattleInput::FieldInfo { SideField::Attack, "Attack", &P::attack },
+    BattleInput::FieldInfo { SideField::Defense, "Defense", &P::defense },
+    BattleInput::FieldInfo { SideField::SpecialAttack, "Special (Attack)", &P::specialAttack },
+    BattleInput::FieldInfo { SideField::SpecialDefense, "Special (Defense)", &P::specialDefense },
+    BattleInput::FieldInfo { SideField::Speed, "Speed", &P::speed },
+    BattleInput::FieldInfo { SideField::HpNow, "HP now", &P::hpNow },
+    BattleInput::FieldInfo { SideField::HpMax, "HP max", &P::hpMax },
+    BattleInput::FieldInfo { SideField::Type1, "Type 1", &P::type1 },
+    BattleInput::FieldInfo { SideField::Type2, "Type 2", &P::type2 },
+    BattleInput::FieldInfo { SideField::Status, "status", &P::status },
     BattleInput::FieldInfo { SideField::AttackStage, "Attack stage" },
     BattleInput::FieldInfo { SideField::DefenseStage, "Defense stage" },
     BattleInput::FieldInfo { SideField::SpecialStage, "Special stage" },
@@ -36,6 +37,32 @@ constexpr std::array fields {
     BattleInput::FieldInfo { SideField::EvasionCount, "evasion increasers" },
     BattleInput::FieldInfo { SideField::Action, "action" },
 };
+
+// The table is in the order of SideField, None left out, so a field is found by its number.
+constexpr bool inFieldOrder()
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].field != static_cast<SideField>(i + 1))
+            return false;
+    }
+    return fields.size() == sideFieldCount - 1;
+}
+static_assert(inFieldOrder(), "every side field has one row, in the order of SideField");
+
+const BattleInput::FieldInfo* infoOf(SideField field)
+{
+    const int index = static_cast<int>(field) - 1;
+    return index >= 0 && index < static_cast<int>(fields.size())
+        ? &fields[static_cast<std::size_t>(index)]
+        : nullptr;
+}
+
+// The text of the field in the Pokémon's texts, const or not; nullptr for a side's own field.
+template <class Texts> auto* textOf(Texts& texts, SideField field)
+{
+    const BattleInput::FieldInfo* info = infoOf(field);
+    return info && info->text ? &(texts.*info->text) : nullptr;
+}
 
 // The start of a long text, as the log shows it.
 QString bounded(const QString& text)
@@ -89,28 +116,26 @@ WholeNumber readWhole(const QString& text, int& value)
 
 struct NumberField {
     SideField field;
-    const QString PokemonTexts::*text;
     int PokemonFields::*value;
 };
 
 constexpr std::array numberFields {
-    NumberField { SideField::Level, &PokemonTexts::level, &PokemonFields::level },
-    NumberField { SideField::Attack, &PokemonTexts::attack, &PokemonFields::attack },
-    NumberField { SideField::Defense, &PokemonTexts::defense, &PokemonFields::defense },
-    NumberField {
-        SideField::SpecialAttack, &PokemonTexts::specialAttack, &PokemonFields::specialAttack },
-    NumberField {
-        SideField::SpecialDefense, &PokemonTexts::specialDefense, &PokemonFields::specialDefense },
-    NumberField { SideField::Speed, &PokemonTexts::speed, &PokemonFields::speed },
-    NumberField { SideField::HpNow, &PokemonTexts::hpNow, &PokemonFields::hpNow },
-    NumberField { SideField::HpMax, &PokemonTexts::hpMax, &PokemonFields::hpMax },
+    NumberField { SideField::Level, &PokemonFields::level },
+    NumberField { SideField::Attack, &PokemonFields::attack },
+    NumberField { SideField::Defense, &PokemonFields::defense },
+    NumberField { SideField::SpecialAttack, &PokemonFields::specialAttack },
+    NumberField { SideField::SpecialDefense, &PokemonFields::specialDefense },
+    NumberField { SideField::Speed, &PokemonFields::speed },
+    NumberField { SideField::HpNow, &PokemonFields::hpNow },
+    NumberField { SideField::HpMax, &PokemonFields::hpMax },
 };
 
 bool readNumberField(const NumberField& number, const PokemonTexts& texts, SideId side,
     const QString& name, BattleInput::Level level, PokemonFields& pokemon, InputRefusal& refusal)
 {
     int value = 0;
-    switch (readWhole(texts.*number.text, value)) {
+    const QString& text = *texts.text(number.field);
+    switch (readWhole(text, value)) {
     case WholeNumber::Read:
         break;
     case WholeNumber::Empty:
@@ -120,18 +145,17 @@ bool readNumberField(const NumberField& number, const PokemonTexts& texts, SideI
         }
         return refuse(refusal, InputError::Missing, side, number.field, name);
     case WholeNumber::NotWhole:
-        return refuse(refusal, InputError::NotWholeNumber, side, number.field, name,
-            (texts.*number.text).trimmed());
+        return refuse(
+            refusal, InputError::NotWholeNumber, side, number.field, name, text.trimmed());
     case WholeNumber::TooLarge:
-        return refuse(refusal, InputError::OutOfRange, side, number.field, name,
-            (texts.*number.text).trimmed());
+        return refuse(refusal, InputError::OutOfRange, side, number.field, name, text.trimmed());
     }
     const bool checkedAgainstHpMax = number.field == SideField::HpNow;
     if (const std::optional<BattleInput::FieldRange> range = BattleInput::range(number.field);
         range && !checkedAgainstHpMax) {
         if (value < range->lowest || value > range->highest)
-            return refuse(refusal, InputError::OutOfRange, side, number.field, name,
-                (texts.*number.text).trimmed());
+            return refuse(
+                refusal, InputError::OutOfRange, side, number.field, name, text.trimmed());
     }
     pokemon.*number.value = value;
     return true;
@@ -179,20 +203,11 @@ bool readStage(int value, SideField field, SideId side, const QString& name, Inp
 std::optional<StatStages> readStages(
     const SideTexts& texts, SideId side, const QString& name, InputRefusal& refusal)
 {
-    const std::array<std::pair<int, SideField>, 6> stages { {
-        { texts.attackStage, SideField::AttackStage },
-        { texts.defenseStage, SideField::DefenseStage },
-        { texts.specialStage, SideField::SpecialStage },
-        { texts.speedStage, SideField::SpeedStage },
-        { texts.accuracyCount, SideField::AccuracyCount },
-        { texts.evasionCount, SideField::EvasionCount },
-    } };
-    for (const auto& [value, field] : stages) {
-        if (!readStage(value, field, side, name, refusal))
+    for (const BattleInput::StageField& stage : BattleInput::stageFields) {
+        if (!readStage(texts.stages.*stage.stage, stage.field, side, name, refusal))
             return std::nullopt;
     }
-    return StatStages { texts.attackStage, texts.defenseStage, texts.specialStage, texts.speedStage,
-        texts.accuracyCount, texts.evasionCount };
+    return texts.stages;
 }
 
 // The side as the state continues it, with the fields its texts give.
@@ -299,17 +314,18 @@ TurnInput readSides(
 
 } // namespace
 
+QString* PokemonTexts::text(SideField field) { return textOf(*this, field); }
+
+const QString* PokemonTexts::text(SideField field) const { return textOf(*this, field); }
+
 namespace BattleInput {
 
 std::span<const FieldInfo> sideFields() { return fields; }
 
 QString fieldLabel(SideField field)
 {
-    for (const FieldInfo& info : fields) {
-        if (info.field == field)
-            return QString::fromUtf8(info.label);
-    }
-    return {};
+    const FieldInfo* info = infoOf(field);
+    return info ? QString::fromUtf8(info->label) : QString();
 }
 
 std::optional<FieldRange> range(SideField field)

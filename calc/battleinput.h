@@ -14,6 +14,46 @@
 // The edge of the turn: a side's texts as typed on its sheet or in the window, read once into
 // the numbers of battlestate.h and checked, with one refusal naming the side and the field.
 
+// A side's fields, each once, in the order the window and the sheet show them.
+enum class SideField : std::uint8_t {
+    None,
+    Species,
+    Nickname,
+    Level,
+    Attack,
+    Defense,
+    SpecialAttack,
+    SpecialDefense,
+    Speed,
+    HpNow,
+    HpMax,
+    Type1,
+    Type2,
+    Status,
+    AttackStage,
+    DefenseStage,
+    SpecialStage,
+    SpeedStage,
+    AccuracyCount,
+    EvasionCount,
+    Action,
+};
+
+inline constexpr int sideFieldCount = static_cast<int>(SideField::Action) + 1;
+
+// A side's fields as texts, one for each field, as the window shows them and the battle file
+// keeps them; None holds nothing.
+struct SideFieldTexts {
+    std::array<QString, sideFieldCount> texts;
+
+    QString& operator[](SideField field) { return texts[static_cast<std::size_t>(field)]; }
+    const QString& operator[](SideField field) const
+    {
+        return texts[static_cast<std::size_t>(field)];
+    }
+    bool operator==(const SideFieldTexts&) const = default;
+};
+
 // One move box of a sheet's tab.
 struct MoveSlotTexts {
     QString move;
@@ -39,6 +79,10 @@ struct PokemonTexts {
     std::array<MoveSlotTexts, moveSlotCount> moves {};
     bool confused = false; // the sheet's Confused check box
     bool leechSeeded = false; // the sheet's Leech Seed check box
+
+    // The text of one of the fields Species to Status; nullptr for a field of the side's own.
+    QString* text(SideField field);
+    const QString* text(SideField field) const;
 };
 
 // Another tab of the side's sheet that the action can switch to.
@@ -50,40 +94,9 @@ struct SwitchChoice {
 // One side as the window holds it when a turn is resolved.
 struct SideTexts {
     PokemonTexts pokemon;
-    // The spin boxes' values.
-    int attackStage = 0;
-    int defenseStage = 0;
-    int specialStage = 0;
-    int speedStage = 0;
-    int accuracyCount = 0;
-    int evasionCount = 0;
+    StatStages stages; // the spin boxes' values, checked when read
     QString action; // a move, "Metronome", or "Switch to <name>"
     std::vector<SwitchChoice> switches; // the sheet's other tabs whose Pokémon has not fainted
-};
-
-// A side's fields, each once, in the order the window and the sheet show them.
-enum class SideField : std::uint8_t {
-    None,
-    Species,
-    Nickname,
-    Level,
-    Attack,
-    Defense,
-    SpecialAttack,
-    SpecialDefense,
-    Speed,
-    HpNow,
-    HpMax,
-    Type1,
-    Type2,
-    Status,
-    AttackStage,
-    DefenseStage,
-    SpecialStage,
-    SpeedStage,
-    AccuracyCount,
-    EvasionCount,
-    Action,
 };
 
 enum class InputError : std::uint8_t {
@@ -120,12 +133,28 @@ struct FieldRange {
     int highest;
 };
 
-// Every field of a side, each once, in the window's order, with the label it goes by.
+// Every field of a side, each once, in the window's order, with the label it goes by and, for
+// the Pokémon's own fields, the member of PokemonTexts that holds it.
 struct FieldInfo {
     SideField field;
     const char* label; // "Level", "HP now", "Special (Attack)"
+    QString PokemonTexts::*text = nullptr; // none for the stages, the counts and the action
 };
 std::span<const FieldInfo> sideFields();
+
+// The six spin boxes of a side, each with the stage or count of the engine's it shows.
+struct StageField {
+    SideField field;
+    int StatStages::*stage;
+};
+inline constexpr std::array<StageField, 6> stageFields { {
+    { SideField::AttackStage, &StatStages::attack },
+    { SideField::DefenseStage, &StatStages::defense },
+    { SideField::SpecialStage, &StatStages::special },
+    { SideField::SpeedStage, &StatStages::speed },
+    { SideField::AccuracyCount, &StatStages::accuracyCount },
+    { SideField::EvasionCount, &StatStages::evasionCount },
+} };
 
 // The label of a field, as sideFields() gives it.
 QString fieldLabel(SideField field);

@@ -3,6 +3,7 @@
 #include "io/battlerecord.h"
 
 #include <array>
+#include <string_view>
 
 // The text fields of a battle's records with their names in a battle file, for what walks
 // over every text: the file's reader and writer, and the undo history's sharing of texts that
@@ -31,7 +32,7 @@ constexpr std::array<TextField<P>, 13> pokemonTexts { {
     { "notes", &P::notes },
 } };
 
-using M = RosterMoveRecord;
+using M = RosterMove;
 constexpr std::array<TextField<M>, 3> moveTexts { {
     { "name", &M::name },
     { "ppNow", &M::ppNow },
@@ -46,29 +47,51 @@ constexpr std::array<TextField<R>, 4> rosterTexts { {
     { "level", &R::level },
 } };
 
-using S = BattleSideRecord;
-constexpr std::array<TextField<S>, 20> sideTexts { {
-    { "species", &S::species },
-    { "nickname", &S::nickname },
-    { "level", &S::level },
-    { "attack", &S::attack },
-    { "defense", &S::defense },
-    { "specialAttack", &S::specialAttack },
-    { "specialDefense", &S::specialDefense },
-    { "speed", &S::speed },
-    { "hpNow", &S::hpNow },
-    { "hpMax", &S::hpMax },
-    { "type1", &S::type1 },
-    { "type2", &S::type2 },
-    { "status", &S::status },
-    { "attackStage", &S::attackStage },
-    { "defenseStage", &S::defenseStage },
-    { "specialStage", &S::specialStage },
-    { "speedStage", &S::speedStage },
-    { "accuracyCount", &S::accuracyCount },
-    { "evasionCount", &S::evasionCount },
-    { "action", &S::action },
+// A side's fields by their names in the file, in the order of SideField.
+struct SideFieldKey {
+    SideField field;
+    const char* key;
+};
+constexpr std::array<SideFieldKey, sideFieldCount - 1> sideFieldKeys { {
+    { SideField::Species, "species" },
+    { SideField::Nickname, "nickname" },
+    { SideField::Level, "level" },
+    { SideField::Attack, "attack" },
+    { SideField::Defense, "defense" },
+    { SideField::SpecialAttack, "specialAttack" },
+    { SideField::SpecialDefense, "specialDefense" },
+    { SideField::Speed, "speed" },
+    { SideField::HpNow, "hpNow" },
+    { SideField::HpMax, "hpMax" },
+    { SideField::Type1, "type1" },
+    { SideField::Type2, "type2" },
+    { SideField::Status, "status" },
+    { SideField::AttackStage, "attackStage" },
+    { SideField::DefenseStage, "defenseStage" },
+    { SideField::SpecialStage, "specialStage" },
+    { SideField::SpeedStage, "speedStage" },
+    { SideField::AccuracyCount, "accuracyCount" },
+    { SideField::EvasionCount, "evasionCount" },
+    { SideField::Action, "action" },
 } };
+
+// Every field of a side has one key of its own, so that a field added to SideField without a
+// place in the file, or given another's key, stops the build instead of being lost on saving.
+constexpr bool sideFieldKeysCoverEveryField()
+{
+    for (std::size_t i = 0; i < sideFieldKeys.size(); ++i) {
+        if (sideFieldKeys[i].field != static_cast<SideField>(i + 1)
+            || sideFieldKeys[i].key == nullptr)
+            return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (std::string_view(sideFieldKeys[i].key) == std::string_view(sideFieldKeys[j].key))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(
+    sideFieldKeysCoverEveryField(), "every side field needs a key of its own in the file");
 
 // The engine's conditions of a side, by the kind of value each holds.
 using C = SideConditions;
@@ -140,6 +163,9 @@ static_assert(sizeof(void*) != 8 || sizeof(StatStages) == 24,
     "StatStages changed: give its new member a place in the battle file");
 static_assert(sizeof(void*) != 8 || sizeof(Battler) == 448,
     "Battler changed: give its new member a place in the battle file");
+// So too for a roster tab's texts, which pokemonTexts and moveTexts list.
+static_assert(sizeof(void*) != 8 || sizeof(RosterTabTexts) == 576,
+    "RosterTabTexts changed: give its new member a place in the battle file");
 
 // One of the four move boxes, 0 to 3 (null for none).
 constexpr std::array<ConditionField<int>, 2> conditionSlots { {
@@ -160,18 +186,30 @@ constexpr std::array<ConditionField<int, F>, 8> pokemonNumbers { {
     { "hpMax", &F::hpMax },
 } };
 
-// Stages from -6 to +6, and the two counts from 0 to 6.
-using T = StatStages;
-constexpr std::array<ConditionField<int, T>, 4> stageFields { {
-    { "attack", &T::attack },
-    { "defense", &T::defense },
-    { "special", &T::special },
-    { "speed", &T::speed },
+// The engine's stages and counts by their names in the file, in the order of the core's
+// BattleInput::stageFields, which gives the value of each and the field whose range it keeps.
+struct StageKey {
+    SideField field;
+    const char* key;
+};
+constexpr std::array<StageKey, BattleInput::stageFields.size()> stageKeys { {
+    { SideField::AttackStage, "attack" },
+    { SideField::DefenseStage, "defense" },
+    { SideField::SpecialStage, "special" },
+    { SideField::SpeedStage, "speed" },
+    { SideField::AccuracyCount, "accuracyCount" },
+    { SideField::EvasionCount, "evasionCount" },
 } };
-constexpr std::array<ConditionField<int, T>, 2> countFields { {
-    { "accuracyCount", &T::accuracyCount },
-    { "evasionCount", &T::evasionCount },
-} };
+
+constexpr bool stageKeysInOrder()
+{
+    for (std::size_t i = 0; i < stageKeys.size(); ++i) {
+        if (stageKeys[i].field != BattleInput::stageFields[i].field)
+            return false;
+    }
+    return true;
+}
+static_assert(stageKeysInOrder(), "one key for each of the core's stages and counts, in order");
 
 // Calls fn(QString& fresh, const QString& old) for every text of the two battles, the log
 // included, field by field.
@@ -195,8 +233,8 @@ template <class Fn> void forEachTextPair(BattleRecord& fresh, const BattleRecord
         }
     }
     for (std::size_t s = 0; s < fresh.sides.size(); ++s) {
-        for (const auto& field : sideTexts)
-            fn(fresh.sides[s].*field.member, old.sides[s].*field.member);
+        for (std::size_t f = 0; f < fresh.sides[s].fields.texts.size(); ++f)
+            fn(fresh.sides[s].fields.texts[f], old.sides[s].fields.texts[f]);
         fn(fresh.sides[s].conditionsShown, old.sides[s].conditionsShown);
         fn(fresh.sides[s].battler.pokemon.nickname, old.sides[s].battler.pokemon.nickname);
     }

@@ -48,7 +48,7 @@ QJsonObject pokemonJson(const RosterPokemonRecord& pokemon)
     QJsonObject json;
     putTexts(json, pokemon, pokemonTexts);
     QJsonArray moves;
-    for (const RosterMoveRecord& move : pokemon.moves) {
+    for (const RosterMove& move : pokemon.moves) {
         QJsonObject moveJson;
         putTexts(moveJson, move, moveTexts);
         moves.append(moveJson);
@@ -150,10 +150,8 @@ QJsonObject pokemonStateJson(const PokemonFields& pokemon)
 QJsonObject battlerJson(const Battler& battler)
 {
     QJsonObject stages;
-    for (const auto& field : stageFields)
-        stages.insert(key(field.key), battler.stages.*field.member);
-    for (const auto& field : countFields)
-        stages.insert(key(field.key), battler.stages.*field.member);
+    for (std::size_t i = 0; i < stageKeys.size(); ++i)
+        stages.insert(key(stageKeys[i].key), battler.stages.*BattleInput::stageFields[i].stage);
     return { { QStringLiteral("pokemon"), pokemonStateJson(battler.pokemon) },
         { QStringLiteral("stages"), stages },
         { QStringLiteral("conditions"), conditionsJson(battler.conditions) },
@@ -163,7 +161,8 @@ QJsonObject battlerJson(const Battler& battler)
 QJsonObject sideJson(const BattleSideRecord& side)
 {
     QJsonObject json;
-    putTexts(json, side, sideTexts);
+    for (const SideFieldKey& field : sideFieldKeys)
+        json.insert(key(field.key), side.fields[field.field]);
     if (side.link) {
         json.insert(QStringLiteral("link"),
             QJsonObject { { QStringLiteral("trainer"), side.link->trainer },
@@ -429,13 +428,12 @@ SideConditions readConditions(JsonFieldReader& reader, const QJsonObject& json)
 StatStages readStages(JsonFieldReader& reader, const QJsonObject& json)
 {
     StatStages stages;
-    for (const auto& field : stageFields) {
-        if (json.contains(key(field.key)))
-            stages.*field.member = static_cast<int>(reader.whole(json, key(field.key), -6, 6));
-    }
-    for (const auto& field : countFields) {
-        if (json.contains(key(field.key)))
-            stages.*field.member = static_cast<int>(reader.whole(json, key(field.key), 0, 6));
+    for (std::size_t i = 0; i < stageKeys.size(); ++i) {
+        const QString name = key(stageKeys[i].key);
+        const BattleInput::FieldRange range = *BattleInput::range(stageKeys[i].field);
+        if (json.contains(name))
+            stages.*BattleInput::stageFields[i].stage
+                = static_cast<int>(reader.whole(json, name, range.lowest, range.highest));
     }
     return stages;
 }
@@ -465,7 +463,8 @@ Battler readBattler(JsonFieldReader& reader, const QJsonObject& json)
 BattleSideRecord readSide(JsonFieldReader& reader, const QJsonObject& json)
 {
     BattleSideRecord side;
-    takeTexts(reader, json, side, sideTexts);
+    for (const SideFieldKey& field : sideFieldKeys)
+        side.fields[field.field] = reader.text(json, key(field.key));
     side.link = readLink(reader, json);
     side.conditionsShown = reader.text(json, QStringLiteral("conditionsShown"));
     const QString stateKey = QStringLiteral("state");

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "calc/battleinput.h"
 #include "calc/battlestate.h"
 #include "calc/fixedseedrandomsource.h"
+#include "io/rostertabtexts.h"
 
 #include <QString>
 
@@ -15,29 +17,8 @@
 // A three-state check box of a roster sheet (the grayed state included).
 enum class CheckMark { Unchecked, Partial, Checked };
 
-struct RosterMoveRecord {
-    QString name;
-    QString ppNow;
-    QString ppMax;
-
-    bool operator==(const RosterMoveRecord&) const = default;
-};
-
-// One tab of a roster sheet.
-struct RosterPokemonRecord {
-    QString species;
-    QString nickname;
-    QString status;
-    QString hpNow;
-    QString hpMax;
-    QString attack;
-    QString defense;
-    QString specialAttack;
-    QString specialDefense;
-    QString speed;
-    std::array<RosterMoveRecord, 4> moves;
-    QString type1;
-    QString type2;
+// One tab of a roster sheet: its texts, and what only the sheet holds.
+struct RosterPokemonRecord : RosterTabTexts {
     CheckMark leechSeed = CheckMark::Unchecked;
     CheckMark confused = CheckMark::Unchecked;
     QString notes;
@@ -82,26 +63,7 @@ struct SideLink {
 // state of the side: the Pokémon's numbers, its stages and counts, and every condition and
 // counter it carries.
 struct BattleSideRecord {
-    QString species;
-    QString nickname;
-    QString level;
-    QString attack;
-    QString defense;
-    QString specialAttack;
-    QString specialDefense;
-    QString speed;
-    QString hpNow;
-    QString hpMax;
-    QString type1;
-    QString type2;
-    QString status;
-    QString attackStage;
-    QString defenseStage;
-    QString specialStage;
-    QString speedStage;
-    QString accuracyCount;
-    QString evasionCount;
-    QString action;
+    SideFieldTexts fields;
     std::optional<SideLink> link;
     QString conditionsShown;
     Battler battler;

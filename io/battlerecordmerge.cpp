@@ -64,7 +64,8 @@ BattleRecord apply(const BattleRecord& current, const BattleRecord& from, const 
         takeRoster(merged.trainers[t], from.trainers[t], to.trainers[t]);
     for (std::size_t s = 0; s < merged.sides.size(); ++s) {
         BattleSideRecord& side = merged.sides[s];
-        takeTexts(side, from.sides[s], to.sides[s], BattleFields::sideTexts);
+        for (std::size_t f = 0; f < side.fields.texts.size(); ++f)
+            take(side.fields.texts[f], from.sides[s].fields.texts[f], to.sides[s].fields.texts[f]);
         take(side.link, from.sides[s].link, to.sides[s].link);
         take(side.conditionsShown, from.sides[s].conditionsShown, to.sides[s].conditionsShown);
         take(side.battler, from.sides[s].battler, to.sides[s].battler);

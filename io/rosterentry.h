@@ -1,33 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "io/rostertabtexts.h"
 
-#include <array>
+// One tab of a trainer's roster sheet as the team texts read and write it: the tab's texts with
+// the level the tab's Pokémon is at beside it.
+struct RosterEntry : RosterTabTexts {
+    using Move = RosterMove;
 
-// One tab of a trainer's roster sheet as texts, exactly as its fields hold them, with the level
-// the tab's Pokémon is at beside it. Every field is free text: nothing here is checked.
-struct RosterEntry {
-    struct Move {
-        QString name;
-        QString ppNow;
-        QString ppMax;
-
-        friend bool operator==(const Move&, const Move&) = default;
-    };
-
-    QString species;
-    QString nickname;
-    QString status;
-    QString hpNow;
-    QString hpMax;
-    QString attack;
-    QString defense;
-    QString specialAttack;
-    QString specialDefense;
-    QString speed;
-    std::array<Move, 4> moves;
-    QString type1;
-    QString type2;
     QString level;
 
     // What a fresh tab shows in the move box of slot 0 to 3: "Attack1" to "Attack4".

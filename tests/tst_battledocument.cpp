@@ -734,8 +734,8 @@ void TestBattleDocument::newBattleStartsFreshDice()
             QVERIFY(RosterRecords::team(fresh.trainers[t]).at(tab).isBlank());
             QVERIFY(fresh.trainers[t].tabLevels[tab].isEmpty());
         }
-        QVERIFY(fresh.sides[t].species.isEmpty());
-        QVERIFY(fresh.sides[t].hpNow.isEmpty());
+        QVERIFY(fresh.sides[t].fields[SideField::Species].isEmpty());
+        QVERIFY(fresh.sides[t].fields[SideField::HpNow].isEmpty());
     }
     QVERIFY(!program.document->isModified());
     // The battle before comes back with undo, its dice too.

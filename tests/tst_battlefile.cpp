@@ -32,6 +32,8 @@ private slots:
     void byteOrderMarkIsAccepted();
     void missingConditionsTakeTheirDefaults();
     void unknownFieldsAreIgnored();
+    void filesSavedEarlierSaveBackUnchanged_data();
+    void filesSavedEarlierSaveBackUnchanged();
     void savingReplacesTheWholeFile();
     void failedSaveLeavesNoFile();
     void tooLargeABattleIsNotSaved();
@@ -346,13 +348,13 @@ void TestBattleFile::textsOfEveryKind()
     QVERIFY(folder.isValid());
     BattleRecord battle = BattleSample::named();
     battle.trainers[1].pokemon[4].notes = text;
-    battle.sides[0].species = text;
+    battle.sides[0].fields[SideField::Species] = text;
     battle.log = text;
     const BattleOpenResult opened = saveAndOpen(battle, folder.filePath("texts.dkbattle"));
     QVERIFY2(opened.ok(), qPrintable(opened.message));
     QCOMPARE(opened.battle->trainers[1].pokemon[4].notes.size(), text.size());
     QVERIFY(opened.battle->trainers[1].pokemon[4].notes == text);
-    QVERIFY(opened.battle->sides[0].species == text);
+    QVERIFY(opened.battle->sides[0].fields[SideField::Species] == text);
     QVERIFY(opened.battle->log == text);
 }
 
@@ -442,6 +444,9 @@ void TestBattleFile::brokenFiles_data()
         "line %1: expected null or a status of the list for side2.state.pokemon.status");
     row("a stage past +6", "\"attack\": -2", "\"attack\": 7", E::BadValue,
         "line %1: expected a whole number from -6 to 6 for side2.state.stages.attack");
+    row("a count below 0, which a stage may be", "\"accuracyCount\": 1", "\"accuracyCount\": -1",
+        E::BadValue,
+        "line %1: expected a whole number from 0 to 6 for side2.state.stages.accuracyCount");
     row("PP as a text", "\"ppNow\": 29", "\"ppNow\": \"29\"", E::WrongKind,
         "line %1: expected null or a whole number from 0 to 2147483647 for "
         "side2.state.pokemon.moves[0].ppNow");
@@ -619,6 +624,34 @@ void TestBattleFile::unknownFieldsAreIgnored()
     const BattleOpenResult opened = BattleFile::fromJson(json, "extra.dkbattle");
     QVERIFY2(opened.ok(), qPrintable(opened.message));
     QCOMPARE(opened.battle->turn, 17);
+}
+
+// Battles saved by an earlier build of the program (tests/data): the one of BattleSample::named(),
+// and one of random texts of every kind and random conditions. Each opens and saves back to the
+// very bytes it was read from, so that a change of how the program keeps a battle inside cannot
+// change its files.
+void TestBattleFile::filesSavedEarlierSaveBackUnchanged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("every text its own name") << QStringLiteral("named.dkbattle") << true;
+    QTest::newRow("random texts and conditions") << QStringLiteral("random.dkbattle") << false;
+}
+
+void TestBattleFile::filesSavedEarlierSaveBackUnchanged()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, named);
+    QFile file(QStringLiteral(DK_TEST_DATA_DIR "/") + name);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray saved = file.readAll();
+    const BattleOpenResult opened = BattleFile::fromJson(saved, name);
+    QVERIFY2(opened.ok(), qPrintable(opened.message));
+    if (named)
+        QCOMPARE(firstDifference(*opened.battle, BattleSample::named()), QString());
+    const QByteArray again = BattleFile::toJson(*opened.battle);
+    QCOMPARE(again.size(), saved.size());
+    QVERIFY(again == saved);
 }
 
 void TestBattleFile::savingReplacesTheWholeFile()

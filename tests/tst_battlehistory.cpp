@@ -28,8 +28,8 @@ BattleRecord turnOf(const BattleRecord& previous, int turn)
     next.log += QStringLiteral("Turn %1: Pikachu used Thundershock.\nDraw 0.%2 against 90: hit\n")
                     .arg(turn)
                     .arg(turn * 7919 % 10000);
-    next.sides[1].hpNow = QString::number(300 - turn);
-    next.sides[0].attackStage = QString::number(turn % 13 - 6);
+    next.sides[1].fields[SideField::HpNow] = QString::number(300 - turn);
+    next.sides[0].fields[SideField::AttackStage] = QString::number(turn % 13 - 6);
     next.trainers[1].pokemon[turn % 6].hpNow = QString::number(300 - turn);
     next.trainers[0].pokemon[0].moves[turn % 4].ppNow = QString::number(turn % 30);
     next.sides[1].battler.conditions.toxicCounter = turn;
@@ -110,7 +110,7 @@ void TestBattleHistory::newStepDropsTheStepsUndone()
     const std::optional<BattleRecord> at4 = history.undo();
     QVERIFY(at4 && *at4 == battles[3]);
     BattleRecord fixed = *at4;
-    fixed.sides[0].attack = QStringLiteral("120");
+    fixed.sides[0].fields[SideField::Attack] = QStringLiteral("120");
     const BattleRecord resolved = turnOf(fixed, 4);
     QVERIFY(resolved.random == battles[4].random);
     history.record(fixed, resolved, QStringLiteral("Turn 4 again"));

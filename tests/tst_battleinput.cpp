@@ -161,13 +161,14 @@ void TestBattleInput::refusals_data()
         << "Trainer 1's Sparky: \"Asleep\" is no status; pick one from the list or leave the "
            "status empty.";
     QTest::newRow("a stage beyond +6")
-        << one([](SideTexts& s) { s.attackStage = 7; }) << s1 << f(SideField::AttackStage)
+        << one([](SideTexts& s) { s.stages.attack = 7; }) << s1 << f(SideField::AttackStage)
         << "Trainer 1's Sparky: the Attack stage must be from -6 to +6.";
     QTest::newRow("a Speed stage below -6")
-        << two([](SideTexts& s) { s.speedStage = -7; }) << s2 << f(SideField::SpeedStage)
+        << two([](SideTexts& s) { s.stages.speed = -7; }) << s2 << f(SideField::SpeedStage)
         << "Trainer 2's Vaporeon: the Speed stage must be from -6 to +6.";
     QTest::newRow("a count beyond 6")
-        << one([](SideTexts& s) { s.accuracyCount = 7; }) << s1 << f(SideField::AccuracyCount)
+        << one([](SideTexts& s) { s.stages.accuracyCount = 7; }) << s1
+        << f(SideField::AccuracyCount)
         << "Trainer 1's Sparky: the accuracy decreasers must be from 0 to 6.";
     QTest::newRow("no action") << one([](SideTexts& s) { s.action.clear(); }) << s1
                                << f(SideField::Action) << "Pick an action for Trainer 1's Sparky.";
@@ -275,12 +276,12 @@ void TestBattleInput::listsTakeAnyLetterCase()
 void TestBattleInput::readsEveryField()
 {
     SideTexts one = side(sparky(), "Metronome");
-    one.attackStage = 1;
-    one.defenseStage = -1;
-    one.specialStage = 2;
-    one.speedStage = -2;
-    one.accuracyCount = 3;
-    one.evasionCount = 4;
+    one.stages.attack = 1;
+    one.stages.defense = -1;
+    one.stages.special = 2;
+    one.stages.speed = -2;
+    one.stages.accuracyCount = 3;
+    one.stages.evasionCount = 4;
     one.pokemon.type2 = QStringLiteral("Flying");
     const TurnInput input = BattleInput::read({}, { one, side(vaporeon(), "Surf") });
     QVERIFY(!input.refusal.refused());

@@ -773,7 +773,7 @@ void TestRosterWindow::writesReachTheTabsOwnBoxes()
     window->setPp(tab, 2, QStringLiteral("7"));
     QCOMPARE(qobject_cast<QLineEdit*>(boxOf(window, tab, QStringLiteral("Text20")))->text(),
         QStringLiteral("7"));
-    QCOMPARE(window->pokemon(tab).pp.at(2), QStringLiteral("7"));
+    QCOMPARE(window->pokemon(tab).moves.at(2).ppNow, QStringLiteral("7"));
     window->setChecked(tab, RosterField::Confused, true);
     QCOMPARE(qobject_cast<QCheckBox*>(boxOf(window, tab, QStringLiteral("Check2")))->checkState(),
         Qt::Checked);

@@ -34,7 +34,7 @@ inline void forEachText(
             for (const auto& [text, name] : texts)
                 fn(*text, at + QLatin1String(name));
             for (int m = 0; m < 4; ++m) {
-                RosterMoveRecord& move = p.moves[static_cast<std::size_t>(m)];
+                RosterMove& move = p.moves[static_cast<std::size_t>(m)];
                 const QString moveAt = at + QStringLiteral("moves[%1].").arg(m);
                 fn(move.name, moveAt + QStringLiteral("name"));
                 fn(move.ppNow, moveAt + QStringLiteral("ppNow"));
@@ -47,17 +47,21 @@ inline void forEachText(
     for (int s = 0; s < 2; ++s) {
         BattleSideRecord& d = battle.sides[static_cast<std::size_t>(s)];
         const QString at = QStringLiteral("side%1.").arg(s + 1);
-        const std::pair<QString*, const char*> texts[] = { { &d.species, "species" },
-            { &d.nickname, "nickname" }, { &d.level, "level" }, { &d.attack, "attack" },
-            { &d.defense, "defense" }, { &d.specialAttack, "specialAttack" },
-            { &d.specialDefense, "specialDefense" }, { &d.speed, "speed" }, { &d.hpNow, "hpNow" },
-            { &d.hpMax, "hpMax" }, { &d.type1, "type1" }, { &d.type2, "type2" },
-            { &d.status, "status" }, { &d.attackStage, "attackStage" },
-            { &d.defenseStage, "defenseStage" }, { &d.specialStage, "specialStage" },
-            { &d.speedStage, "speedStage" }, { &d.accuracyCount, "accuracyCount" },
-            { &d.evasionCount, "evasionCount" }, { &d.action, "action" } };
-        for (const auto& [text, name] : texts)
-            fn(*text, at + QLatin1String(name));
+        // The file's names spelled out here, apart from the program's own table of them.
+        const std::pair<SideField, const char*> texts[] = { { SideField::Species, "species" },
+            { SideField::Nickname, "nickname" }, { SideField::Level, "level" },
+            { SideField::Attack, "attack" }, { SideField::Defense, "defense" },
+            { SideField::SpecialAttack, "specialAttack" },
+            { SideField::SpecialDefense, "specialDefense" }, { SideField::Speed, "speed" },
+            { SideField::HpNow, "hpNow" }, { SideField::HpMax, "hpMax" },
+            { SideField::Type1, "type1" }, { SideField::Type2, "type2" },
+            { SideField::Status, "status" }, { SideField::AttackStage, "attackStage" },
+            { SideField::DefenseStage, "defenseStage" },
+            { SideField::SpecialStage, "specialStage" }, { SideField::SpeedStage, "speedStage" },
+            { SideField::AccuracyCount, "accuracyCount" },
+            { SideField::EvasionCount, "evasionCount" }, { SideField::Action, "action" } };
+        for (const auto& [field, name] : texts)
+            fn(d.fields[field], at + QLatin1String(name));
         fn(d.conditionsShown, at + QStringLiteral("conditionsShown"));
         fn(d.battler.pokemon.nickname, at + QStringLiteral("state.pokemon.nickname"));
     }

@@ -190,9 +190,8 @@ void BattleDocument::newBattle()
         sheet.open = m_records.sheet(trainer) != nullptr;
     }
     for (BattleSideRecord& side : fresh.sides) {
-        for (QString* stage : { &side.attackStage, &side.defenseStage, &side.specialStage,
-                 &side.speedStage, &side.accuracyCount, &side.evasionCount })
-            *stage = QStringLiteral("0");
+        for (const BattleInput::StageField& stage : BattleInput::stageFields)
+            side.fields[stage.field] = QStringLiteral("0");
     }
     // A new battle's dice are no one's to foresee, and the seed in the log lets anyone check
     // them. A source that cannot be seeded (a test's scripted one) goes on as it is.

@@ -15,33 +15,6 @@ RosterWindow::Trainer trainerOf(int index)
     return index == 0 ? RosterWindow::Trainer::One : RosterWindow::Trainer::Two;
 }
 
-struct SideText {
-    SideField field;
-    QString BattleSideRecord::*member;
-};
-
-constexpr std::array<SideText, 19> sideTexts { {
-    { SideField::Species, &BattleSideRecord::species },
-    { SideField::Level, &BattleSideRecord::level },
-    { SideField::Attack, &BattleSideRecord::attack },
-    { SideField::Defense, &BattleSideRecord::defense },
-    { SideField::SpecialAttack, &BattleSideRecord::specialAttack },
-    { SideField::SpecialDefense, &BattleSideRecord::specialDefense },
-    { SideField::Speed, &BattleSideRecord::speed },
-    { SideField::HpNow, &BattleSideRecord::hpNow },
-    { SideField::HpMax, &BattleSideRecord::hpMax },
-    { SideField::Type1, &BattleSideRecord::type1 },
-    { SideField::Type2, &BattleSideRecord::type2 },
-    { SideField::Status, &BattleSideRecord::status },
-    { SideField::AttackStage, &BattleSideRecord::attackStage },
-    { SideField::DefenseStage, &BattleSideRecord::defenseStage },
-    { SideField::SpecialStage, &BattleSideRecord::specialStage },
-    { SideField::SpeedStage, &BattleSideRecord::speedStage },
-    { SideField::AccuracyCount, &BattleSideRecord::accuracyCount },
-    { SideField::EvasionCount, &BattleSideRecord::evasionCount },
-    { SideField::Action, &BattleSideRecord::action },
-} };
-
 } // namespace
 
 BattleRecords::BattleRecords(
@@ -91,9 +64,8 @@ BattleRecord BattleRecords::read() const
         const SideId side = bothSides.at(index);
         BattleSideRecord& record = battle.sides.at(index);
         const SideShown& fields = shown.sides.at(index);
-        for (const SideText& text : sideTexts)
-            record.*text.member = fields.fields.at(static_cast<int>(text.field));
-        record.nickname = shown.nicknames.at(index);
+        record.fields = fields.fields;
+        record.fields[SideField::Nickname] = shown.nicknames.at(index);
         if (const std::optional<int> tab = m_battle.linkedTab(side))
             record.link = SideLink { index + 1, *tab };
         record.conditionsShown = fields.conditions;
@@ -112,9 +84,11 @@ void BattleRecords::apply(const BattleRecord& battle)
     for (int index = 0; index < 2; ++index) {
         const BattleSideRecord& record = battle.sides.at(index);
         SideShown& fields = snapshot.sides.at(index);
-        for (const SideText& text : sideTexts)
-            fields.fields.at(static_cast<int>(text.field)) = record.*text.member;
-        snapshot.nicknames.at(index) = record.nickname;
+        // The nickname has no box of its own on the side: the window keeps it apart.
+        fields.fields = record.fields;
+        fields.fields[SideField::Nickname].clear();
+        fields.fields[SideField::None].clear();
+        snapshot.nicknames.at(index) = record.fields[SideField::Nickname];
         snapshot.levels.at(index) = battle.trainers.at(index).tabLevels;
         fields.conditions = record.conditionsShown;
         snapshot.state.sides.at(index) = record.battler;

@@ -18,18 +18,12 @@ bool canComeIn(const RosterPokemon& pokemon)
 PokemonTexts fromView(const BattleSideView& view)
 {
     PokemonTexts texts;
-    texts.species = view.text(SideField::Species);
-    texts.level = view.text(SideField::Level);
-    texts.attack = view.text(SideField::Attack);
-    texts.defense = view.text(SideField::Defense);
-    texts.specialAttack = view.text(SideField::SpecialAttack);
-    texts.specialDefense = view.text(SideField::SpecialDefense);
-    texts.speed = view.text(SideField::Speed);
-    texts.hpNow = view.text(SideField::HpNow);
-    texts.hpMax = view.text(SideField::HpMax);
-    texts.type1 = view.text(SideField::Type1);
-    texts.type2 = view.text(SideField::Type2);
-    texts.status = view.text(SideField::Status);
+    // The nickname has no box on the side.
+    for (const BattleInput::FieldInfo& info : BattleInput::sideFields()) {
+        QString* text = texts.text(info.field);
+        if (text && info.field != SideField::Nickname)
+            *text = view.text(info.field);
+    }
     return texts;
 }
 
@@ -40,22 +34,16 @@ namespace BattleSideTexts {
 PokemonTexts fromSheet(const RosterPokemon& pokemon)
 {
     PokemonTexts texts;
-    texts.species = pokemon.species;
+    for (const RosterTabText& text : rosterTabTexts) {
+        if (const std::optional<SideField> field = RosterLink::sideFieldOf(text.field))
+            *texts.text(*field) = pokemon.*text.member;
+    }
     texts.nickname = pokemon.nickname;
     texts.level = pokemon.level.value_or(QString());
-    texts.attack = pokemon.attack;
-    texts.defense = pokemon.defense;
-    texts.specialAttack = pokemon.specialAttack;
-    texts.specialDefense = pokemon.specialDefense;
-    texts.speed = pokemon.speed;
-    texts.hpNow = pokemon.hpNow;
-    texts.hpMax = pokemon.hpMax;
-    texts.type1 = pokemon.type1;
-    texts.type2 = pokemon.type2;
-    texts.status = pokemon.status;
-    for (int slot = 0; slot < moveSlotCount; ++slot)
-        texts.moves.at(slot)
-            = { pokemon.moves.at(slot), pokemon.pp.at(slot), pokemon.ppMax.at(slot) };
+    for (int slot = 0; slot < moveSlotCount; ++slot) {
+        const RosterMove& move = pokemon.moves.at(slot);
+        texts.moves.at(slot) = { move.name, move.ppNow, move.ppMax };
+    }
     texts.confused = pokemon.confused;
     texts.leechSeeded = pokemon.leechSeed;
     return texts;
@@ -77,12 +65,8 @@ SideTexts read(const BattleSideView& view, const RosterLink& link, const Battler
         side.pokemon.confused = battler.conditions.confused;
         side.pokemon.leechSeeded = battler.conditions.leechSeeded;
     }
-    side.attackStage = view.value(SideField::AttackStage);
-    side.defenseStage = view.value(SideField::DefenseStage);
-    side.specialStage = view.value(SideField::SpecialStage);
-    side.speedStage = view.value(SideField::SpeedStage);
-    side.accuracyCount = view.value(SideField::AccuracyCount);
-    side.evasionCount = view.value(SideField::EvasionCount);
+    for (const BattleInput::StageField& stage : BattleInput::stageFields)
+        side.stages.*stage.stage = view.value(stage.field);
     side.action = view.text(SideField::Action);
     return side;
 }

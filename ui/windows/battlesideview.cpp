@@ -208,7 +208,7 @@ SideShown BattleSideView::shown() const
 {
     SideShown shown;
     for (const FieldPlace& place : fieldPlaces)
-        shown.fields.at(static_cast<int>(place.field)) = text(place.field);
+        shown.fields[place.field] = text(place.field);
     shown.conditions = m_conditions->text();
     return shown;
 }
@@ -216,7 +216,7 @@ SideShown BattleSideView::shown() const
 void BattleSideView::show(const SideShown& shown)
 {
     for (const FieldPlace& place : fieldPlaces)
-        setText(place.field, shown.fields.at(static_cast<int>(place.field)));
+        setText(place.field, shown.fields[place.field]);
     setConditions(shown.conditions);
 }
 

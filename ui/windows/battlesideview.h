@@ -8,7 +8,7 @@
 #include <array>
 
 // The fields a side shows, the action last: SideField::Nickname and None have no control.
-inline constexpr int sideControlCount = static_cast<int>(SideField::Action) + 1;
+inline constexpr int sideControlCount = sideFieldCount;
 
 class QComboBox;
 class QLabel;
@@ -19,7 +19,7 @@ class QSpinBox;
 // What a side shows, as typed: the texts of its boxes and lists and the spin boxes' numbers, by
 // field, and its conditions; one value that puts a side back as it was.
 struct SideShown {
-    std::array<QString, sideControlCount> fields;
+    SideFieldTexts fields;
     QString conditions;
     bool operator==(const SideShown&) const = default;
 };

@@ -194,10 +194,8 @@ void BattleWindow::cameIn(SideId side)
     Battler& battler = m_state.side(side);
     battler = BattleStateRules::cameIn(fields, tab);
     BattleSideView& shown = view(side);
-    for (const SideField field :
-        { SideField::AttackStage, SideField::DefenseStage, SideField::SpecialStage,
-            SideField::SpeedStage, SideField::AccuracyCount, SideField::EvasionCount })
-        shown.setText(field, QStringLiteral("0"));
+    for (const BattleInput::StageField& stage : BattleInput::stageFields)
+        shown.setText(stage.field, QStringLiteral("0"));
     if (battler.pokemon.status != fields.status) {
         shown.setText(SideField::Status, BattleSideTexts::statusText(battler.pokemon.status));
         from.sideEdited(SideField::Status);
@@ -314,12 +312,8 @@ void BattleWindow::showSide(SideId side, const TurnResult& result)
         if (after.pokemon.status != before.pokemon.status)
             shown.setText(SideField::Status, BattleSideTexts::statusText(after.pokemon.status));
     }
-    shown.setText(SideField::AttackStage, QString::number(after.stages.attack));
-    shown.setText(SideField::DefenseStage, QString::number(after.stages.defense));
-    shown.setText(SideField::SpecialStage, QString::number(after.stages.special));
-    shown.setText(SideField::SpeedStage, QString::number(after.stages.speed));
-    shown.setText(SideField::AccuracyCount, QString::number(after.stages.accuracyCount));
-    shown.setText(SideField::EvasionCount, QString::number(after.stages.evasionCount));
+    for (const BattleInput::StageField& stage : BattleInput::stageFields)
+        shown.setText(stage.field, QString::number(after.stages.*stage.stage));
     refreshConditions(side);
 }
 

@@ -34,15 +34,6 @@ std::optional<RosterField> rosterFieldOf(SideField field)
     return std::nullopt;
 }
 
-std::optional<SideField> sideFieldOf(RosterField field)
-{
-    for (const SharedField& shared : sharedFields) {
-        if (shared.roster == field)
-            return shared.side;
-    }
-    return std::nullopt;
-}
-
 // The start of a long nickname, as the log shows it.
 QString bounded(const QString& text)
 {
@@ -55,6 +46,15 @@ QString bounded(const QString& text)
 }
 
 } // namespace
+
+std::optional<SideField> RosterLink::sideFieldOf(RosterField field)
+{
+    for (const SharedField& shared : sharedFields) {
+        if (shared.roster == field)
+            return shared.side;
+    }
+    return std::nullopt;
+}
 
 RosterLink::RosterLink(RosterWindow::Trainer trainer, BattleSideView& side, QObject* parent)
     : QObject(parent)

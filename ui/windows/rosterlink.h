@@ -17,6 +17,10 @@ class RosterLink : public QObject {
 public:
     RosterLink(RosterWindow::Trainer trainer, BattleSideView& side, QObject* parent);
 
+    // The side's field that shows a field of the sheet, if one does. The nickname has no box
+    // on the side: the link keeps it apart.
+    static std::optional<SideField> sideFieldOf(RosterField field);
+
     // A roster window of the trainer that opened. Its active Pokémon, if it has one, comes in.
     void attach(RosterWindow* roster);
 

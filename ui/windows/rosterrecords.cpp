@@ -26,26 +26,6 @@ Qt::CheckState stateOf(CheckMark mark)
     }
 }
 
-struct TabText {
-    RosterField field;
-    QString RosterPokemonRecord::*member;
-};
-
-constexpr std::array<TabText, 12> tabTexts { {
-    { RosterField::Species, &RosterPokemonRecord::species },
-    { RosterField::Nickname, &RosterPokemonRecord::nickname },
-    { RosterField::Status, &RosterPokemonRecord::status },
-    { RosterField::HpNow, &RosterPokemonRecord::hpNow },
-    { RosterField::HpMax, &RosterPokemonRecord::hpMax },
-    { RosterField::Attack, &RosterPokemonRecord::attack },
-    { RosterField::Defense, &RosterPokemonRecord::defense },
-    { RosterField::SpecialAttack, &RosterPokemonRecord::specialAttack },
-    { RosterField::SpecialDefense, &RosterPokemonRecord::specialDefense },
-    { RosterField::Speed, &RosterPokemonRecord::speed },
-    { RosterField::Type1, &RosterPokemonRecord::type1 },
-    { RosterField::Type2, &RosterPokemonRecord::type2 },
-} };
-
 QString defaultCaption(int tab) { return QStringLiteral("Pokémon ") + QString::number(tab + 1); }
 
 } // namespace
@@ -64,12 +44,7 @@ RosterRecord read(const RosterWindow& roster)
     const std::optional<int> active = roster.activeTab();
     for (int tab = 0; tab < RosterWindow::tabCount; ++tab) {
         RosterPokemonRecord& pokemon = record.pokemon.at(tab);
-        for (const TabText& text : tabTexts)
-            pokemon.*text.member = roster.text(tab, text.field);
-        const RosterPokemon moves = roster.pokemon(tab);
-        for (int move = 0; move < RosterWindow::moveCount; ++move)
-            pokemon.moves.at(move)
-                = { moves.moves.at(move), moves.pp.at(move), moves.ppMax.at(move) };
+        static_cast<RosterTabTexts&>(pokemon) = roster.pokemon(tab);
         pokemon.leechSeed = markOf(roster.checkState(tab, RosterField::LeechSeed));
         pokemon.confused = markOf(roster.checkState(tab, RosterField::Confused));
         pokemon.notes = roster.notes(tab);
@@ -84,10 +59,10 @@ void write(RosterWindow& roster, const RosterRecord& record)
     std::optional<int> active;
     for (int tab = 0; tab < RosterWindow::tabCount; ++tab) {
         const RosterPokemonRecord& pokemon = record.pokemon.at(tab);
-        for (const TabText& text : tabTexts)
+        for (const RosterTabText& text : rosterTabTexts)
             roster.setText(tab, text.field, pokemon.*text.member);
         for (int move = 0; move < RosterWindow::moveCount; ++move) {
-            const RosterMoveRecord& slot = pokemon.moves.at(move);
+            const RosterMove& slot = pokemon.moves.at(move);
             roster.setMove(tab, move, slot.name, slot.ppNow, slot.ppMax);
         }
         roster.setCheckState(tab, RosterField::LeechSeed, stateOf(pokemon.leechSeed));
@@ -122,24 +97,8 @@ QList<RosterEntry> team(const RosterRecord& record)
 {
     QList<RosterEntry> tabs;
     for (int tab = 0; tab < rosterTabCount; ++tab) {
-        const RosterPokemonRecord& pokemon = record.pokemon.at(tab);
         RosterEntry entry;
-        entry.species = pokemon.species;
-        entry.nickname = pokemon.nickname;
-        entry.status = pokemon.status;
-        entry.hpNow = pokemon.hpNow;
-        entry.hpMax = pokemon.hpMax;
-        entry.attack = pokemon.attack;
-        entry.defense = pokemon.defense;
-        entry.specialAttack = pokemon.specialAttack;
-        entry.specialDefense = pokemon.specialDefense;
-        entry.speed = pokemon.speed;
-        for (int move = 0; move < RosterWindow::moveCount; ++move) {
-            const RosterMoveRecord& slot = pokemon.moves.at(move);
-            entry.moves.at(move) = { slot.name, slot.ppNow, slot.ppMax };
-        }
-        entry.type1 = pokemon.type1;
-        entry.type2 = pokemon.type2;
+        static_cast<RosterTabTexts&>(entry) = record.pokemon.at(tab);
         entry.level = tab == 0 ? record.level : record.tabLevels.at(tab);
         tabs.append(entry);
     }
@@ -152,22 +111,7 @@ RosterRecord withTeam(const RosterRecord& record, const QList<RosterEntry>& team
     for (int tab = 0; tab < rosterTabCount; ++tab) {
         const RosterEntry entry = tab < team.size() ? team.at(tab) : RosterEntry::fresh();
         RosterPokemonRecord& pokemon = filled.pokemon.at(tab);
-        pokemon.species = entry.species;
-        pokemon.nickname = entry.nickname;
-        pokemon.status = entry.status;
-        pokemon.hpNow = entry.hpNow;
-        pokemon.hpMax = entry.hpMax;
-        pokemon.attack = entry.attack;
-        pokemon.defense = entry.defense;
-        pokemon.specialAttack = entry.specialAttack;
-        pokemon.specialDefense = entry.specialDefense;
-        pokemon.speed = entry.speed;
-        for (int move = 0; move < RosterWindow::moveCount; ++move) {
-            const RosterEntry::Move& slot = entry.moves.at(move);
-            pokemon.moves.at(move) = { slot.name, slot.ppNow, slot.ppMax };
-        }
-        pokemon.type1 = entry.type1;
-        pokemon.type2 = entry.type2;
+        static_cast<RosterTabTexts&>(pokemon) = entry;
         pokemon.caption = entry.nickname.isEmpty() ? defaultCaption(tab) : entry.nickname;
         if (tab == 0)
             filled.level = entry.level;

@@ -398,25 +398,14 @@ RosterPokemon RosterWindow::pokemon(int tab) const
 {
     RosterPokemon pokemon;
     pokemon.tab = tab;
-    pokemon.species = text(tab, RosterField::Species);
-    pokemon.nickname = text(tab, RosterField::Nickname);
+    for (const RosterTabText& field : rosterTabTexts)
+        pokemon.*field.member = text(tab, field.field);
     if (tab == 0)
         pokemon.level = text(tab, RosterField::Level);
-    pokemon.hpNow = text(tab, RosterField::HpNow);
-    pokemon.hpMax = text(tab, RosterField::HpMax);
-    pokemon.attack = text(tab, RosterField::Attack);
-    pokemon.defense = text(tab, RosterField::Defense);
-    pokemon.specialAttack = text(tab, RosterField::SpecialAttack);
-    pokemon.specialDefense = text(tab, RosterField::SpecialDefense);
-    pokemon.speed = text(tab, RosterField::Speed);
-    pokemon.type1 = text(tab, RosterField::Type1);
-    pokemon.type2 = text(tab, RosterField::Type2);
-    pokemon.status = text(tab, RosterField::Status);
     for (int move = 0; move < moveCount; ++move) {
         const MoveBoxes& boxes = m_moveBoxes.at(tab).at(move);
-        pokemon.moves.at(move) = boxes.name->text();
-        pokemon.pp.at(move) = boxes.currentPp->text();
-        pokemon.ppMax.at(move) = boxes.maximumPp->text();
+        pokemon.moves.at(move)
+            = { boxes.name->text(), boxes.currentPp->text(), boxes.maximumPp->text() };
     }
     pokemon.leechSeed = isChecked(tab, RosterField::LeechSeed);
     pokemon.confused = isChecked(tab, RosterField::Confused);
@@ -585,10 +574,9 @@ void RosterWindow::clearActive()
 void RosterWindow::watchTab(int tab)
 {
     const auto report = [this, tab](RosterField field) { emit fieldChanged(tab, field); };
-    for (const RosterField field : { RosterField::Species, RosterField::Nickname,
-             RosterField::Level, RosterField::HpNow, RosterField::HpMax, RosterField::Attack,
-             RosterField::Defense, RosterField::SpecialAttack, RosterField::SpecialDefense,
-             RosterField::Speed, RosterField::Type1, RosterField::Type2 }) {
+    // Every text box the tab has, the Level box on the first tab alone.
+    for (int index = 0; index < rosterFieldCount; ++index) {
+        const RosterField field = static_cast<RosterField>(index);
         if (auto* line = qobject_cast<QLineEdit*>(box(tab, field)))
             connect(line, &QLineEdit::textChanged, this, [report, field] { report(field); });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/rostertabtexts.h"
 #include "ui/services/uicontext.h"
 
 #include <QWidget>
@@ -15,30 +16,6 @@ class QPushButton;
 class QRadioButton;
 class TabContainer;
 struct RosterVariant;
-
-// The texts of one Pokémon of a roster, as typed.
-struct RosterPokemon {
-    int tab = 0; // from 0
-    QString species;
-    QString nickname;
-    // Only the first tab has a Level box.
-    std::optional<QString> level;
-    QString hpNow;
-    QString hpMax;
-    QString attack;
-    QString defense;
-    QString specialAttack;
-    QString specialDefense;
-    QString type1;
-    QString type2;
-    QString speed;
-    QString status;
-    std::array<QString, 4> moves;
-    std::array<QString, 4> pp; // the current-PP boxes beside the moves
-    std::array<QString, 4> ppMax;
-    bool leechSeed = false; // ticked; the grayed third state is not
-    bool confused = false;
-};
 
 // A field of a roster tab that another window can follow and write.
 enum class RosterField {
@@ -61,6 +38,39 @@ enum class RosterField {
 };
 
 inline constexpr int rosterFieldCount = static_cast<int>(RosterField::Confused) + 1;
+
+// A tab's texts but the moves, each with the field that holds it. The check below counts them
+// with the three texts of each move box: when it fails, a new text wants its field here.
+struct RosterTabText {
+    RosterField field;
+    QString RosterTabTexts::*member;
+};
+inline constexpr std::array<RosterTabText, 12> rosterTabTexts { {
+    { RosterField::Species, &RosterTabTexts::species },
+    { RosterField::Nickname, &RosterTabTexts::nickname },
+    { RosterField::Status, &RosterTabTexts::status },
+    { RosterField::HpNow, &RosterTabTexts::hpNow },
+    { RosterField::HpMax, &RosterTabTexts::hpMax },
+    { RosterField::Attack, &RosterTabTexts::attack },
+    { RosterField::Defense, &RosterTabTexts::defense },
+    { RosterField::SpecialAttack, &RosterTabTexts::specialAttack },
+    { RosterField::SpecialDefense, &RosterTabTexts::specialDefense },
+    { RosterField::Speed, &RosterTabTexts::speed },
+    { RosterField::Type1, &RosterTabTexts::type1 },
+    { RosterField::Type2, &RosterTabTexts::type2 },
+} };
+static_assert(sizeof(RosterTabTexts) == (rosterTabTexts.size() + 4 * 3) * sizeof(QString),
+    "RosterTabTexts changed: give its new text a field of the sheet");
+
+// One Pokémon of a roster as typed: the tab's texts, its level where the tab has a Level box,
+// and the two check boxes.
+struct RosterPokemon : RosterTabTexts {
+    int tab = 0; // from 0
+    // Only the first tab has a Level box.
+    std::optional<QString> level;
+    bool leechSeed = false; // ticked; the grayed third state is not
+    bool confused = false;
+};
 
 // A trainer's scratch sheet for six Pokémon, one per tab. The same class serves both trainers;
 // RosterVariant holds the few points in which their windows differ.
