@@ -7,6 +7,7 @@
 #include "ui/windows/mainwindow.h"
 #include "ui/windows/splashwindow.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,15 @@ void TestMainWindowAhead::builtAheadOnceTheSplashIsOnScreen()
     QVERIFY(!prepared->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     QCOMPARE(QApplication::activeWindow(), splash.data());
     QVERIFY(fixture.messages.messages.isEmpty());
+    // A screen reader finds the splash alone, not a main window beside it that bears its name.
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(application);
+    QStringList windows;
+    for (int index = 0; index < application->childCount(); ++index) {
+        if (QAccessibleInterface* window = application->child(index))
+            windows.append(window->text(QAccessible::Name));
+    }
+    QCOMPARE(windows, QStringList { QStringLiteral("Dovuzi Kestrin") });
 
     // The splash's click shows that very window, and builds no other.
     QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));

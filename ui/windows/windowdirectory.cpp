@@ -43,13 +43,18 @@ private:
     std::function<void()> m_painted;
 };
 
-// What showing a window would do first, done ahead: the style's polish, the layout and the
-// window system's window, still unmapped.
-void buildAhead(QWidget* window)
+// What showing a window would do first, done ahead: the style's polish and the layout.
+void polishAhead(QWidget* window)
 {
     window->ensurePolished();
     if (QLayout* layout = window->layout())
         layout->activate();
+}
+
+// Then the window system's window, still unmapped.
+void buildAhead(QWidget* window)
+{
+    polishAhead(window);
     window->winId();
 }
 
@@ -151,13 +156,15 @@ MainWindow* WindowDirectory::showMain()
 void WindowDirectory::prepareMain(std::function<void()> thenWhenIdle)
 {
     const QString name = WindowNames::main();
-    if (m_windows.value(name) || m_spares.value(name))
-        return;
-    QWidget* main = new MainWindow(m_context, *this);
-    // Like a spare, it is no window of the program's until it is shown.
-    main->setObjectName(QString());
-    buildAhead(main);
-    m_spares.insert(name, main);
+    if (!m_windows.value(name) && !m_spares.value(name)) {
+        QWidget* main = new MainWindow(m_context, *this);
+        // Like a spare, it is no window of the program's until it is shown. Unlike a spare, it
+        // gets its window system's window only then: with one, a screen reader would find it
+        // beside the splash, which bears the same name.
+        main->setObjectName(QString());
+        polishAhead(main);
+        m_spares.insert(name, main);
+    }
     // A click that came meanwhile is handled first; this then runs while the window manager
     // maps the main window.
     QTimer::singleShot(0, &m_idle, [this, thenWhenIdle = std::move(thenWhenIdle)] {
