@@ -2,9 +2,14 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QThread>
+
+#include <iterator>
 
 namespace {
 
@@ -32,17 +37,47 @@ void drawIcon(QPainter& painter)
     painter.drawEllipse(QRectF(21, 9, 2.5, 2.5));
 }
 
+// Up to the sizes a scaled screen asks for a large icon in (64 points at 4x).
+constexpr int iconSizes[] = { 16, 24, 32, 48, 64, 96, 128, 256 };
+
+using Drawing = void (*)(QPainter&);
+
+// The pictures of one icon drawn on a thread of its own, taken by the first call that needs them.
+struct DrawnAhead {
+    Drawing draw = nullptr;
+    QList<QImage> images;
+    QThread* thread = nullptr;
+};
+DrawnAhead* drawnAhead = nullptr;
+
+QList<QImage> takeDrawnAhead(Drawing draw)
+{
+    if (!drawnAhead || drawnAhead->draw != draw)
+        return {};
+    drawnAhead->thread->wait();
+    delete drawnAhead->thread;
+    QList<QImage> images = std::move(drawnAhead->images);
+    delete drawnAhead;
+    drawnAhead = nullptr;
+    return images;
+}
+
 } // namespace
 
-QPixmap iconPixmap(void (*draw)(QPainter& painter), int size)
+QImage iconImage(void (*draw)(QPainter& painter), int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
     draw(painter);
-    return pixmap;
+    return image;
+}
+
+QPixmap iconPixmap(void (*draw)(QPainter& painter), int size)
+{
+    return QPixmap::fromImage(iconImage(draw, size));
 }
 
 QIcon iconFromDrawing(void (*draw)(QPainter& painter))
@@ -51,7 +86,6 @@ QIcon iconFromDrawing(void (*draw)(QPainter& painter))
     // system, for one) under those pixmaps' own keys; new pixmaps for every window would fill
     // the pixmap cache further with every window opened. So each icon is drawn once, and it
     // goes with the application, before the window system it was drawn for.
-    using Drawing = void (*)(QPainter&);
     static QHash<Drawing, QIcon>* drawn = nullptr;
     if (!drawn) {
         drawn = new QHash<Drawing, QIcon>;
@@ -63,12 +97,35 @@ QIcon iconFromDrawing(void (*draw)(QPainter& painter))
     auto found = drawn->constFind(draw);
     if (found != drawn->constEnd())
         return *found;
-    // Up to the sizes a scaled screen asks for a large icon in (64 points at 4x).
+    const QList<QImage> ahead = takeDrawnAhead(draw);
     QIcon icon;
-    for (int size : { 16, 24, 32, 48, 64, 96, 128, 256 })
-        icon.addPixmap(iconPixmap(draw, size));
+    for (qsizetype i = 0; i < std::ssize(iconSizes); ++i) {
+        icon.addPixmap(
+            i < ahead.size() ? QPixmap::fromImage(ahead[i]) : iconPixmap(draw, iconSizes[i]));
+    }
     drawn->insert(draw, icon);
     return icon;
 }
 
 QIcon appIcon() { return iconFromDrawing(drawIcon); }
+
+void startDrawingIcon(void (*draw)(QPainter& painter))
+{
+    if (drawnAhead)
+        return;
+    drawnAhead = new DrawnAhead;
+    drawnAhead->draw = draw;
+    // Painting on an image needs nothing of the window system, so it may run beside it.
+    drawnAhead->thread = QThread::create([draw, images = &drawnAhead->images] {
+        for (int size : iconSizes)
+            images->append(iconImage(draw, size));
+    });
+    drawnAhead->thread->start();
+    // A program that ends before it needs the icon still waits for the thread.
+    qAddPostRoutine([] {
+        if (drawnAhead)
+            takeDrawnAhead(drawnAhead->draw);
+    });
+}
+
+void startDrawingAppIcon() { startDrawingIcon(drawIcon); }

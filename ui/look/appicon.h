@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+class QImage;
 class QPainter;
 class QPixmap;
 
@@ -13,5 +14,12 @@ QIcon appIcon();
 // with the same drawing gives the same icon.
 QIcon iconFromDrawing(void (*draw)(QPainter& painter));
 
-// One of those sizes: the drawing on a pixmap of size x size pixels.
+// One of those sizes: the drawing on a pixmap, or an image, of size x size pixels.
 QPixmap iconPixmap(void (*draw)(QPainter& painter), int size);
+QImage iconImage(void (*draw)(QPainter& painter), int size);
+
+// Starts drawing an icon on a thread of its own, so that the first window that needs it finds it
+// (nearly) drawn; iconFromDrawing() with the same drawing waits for the thread and gives the
+// same pictures as drawn on the spot. One icon at a time: a call while one is drawn does nothing.
+void startDrawingIcon(void (*draw)(QPainter& painter));
+void startDrawingAppIcon();

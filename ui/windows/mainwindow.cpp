@@ -103,7 +103,6 @@ MainWindow::MainWindow(const UiContext& context, WindowDirectory& windows)
 {
     setObjectName(WindowNames::main());
     setWindowTitle(appTitle());
-    setWindowIcon(appIcon());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -164,6 +163,8 @@ MainWindow::MainWindow(const UiContext& context, WindowDirectory& windows)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setGeometry(QRect(clientPosition - QPoint(0, menuHeight), size()));
+    // Last, so that an icon drawn on a thread meanwhile is taken when it is ready.
+    setWindowIcon(appIcon());
 
     load();
 }
@@ -355,7 +356,17 @@ void MainWindow::load()
         list->addItems(TypeList::names());
         EditableList::showPrompt(list, typePrompt());
     }
-    m_creditsTimer->start();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    // The credits run from the window's load, which is its first showing: a window built ahead
+    // starts them only once it is shown.
+    if (!m_loaded) {
+        m_loaded = true;
+        m_creditsTimer->start();
+    }
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::work()

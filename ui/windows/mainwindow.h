@@ -24,6 +24,9 @@ public:
     // One press of Work.
     void work();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildAttackingFrame(QWidget* client);
     void buildResultsFrame(QWidget* client);
@@ -62,6 +65,7 @@ private:
     QLabel* m_statusAnswer = nullptr;
     QPushButton* m_infoButton = nullptr;
     QTimer* m_creditsTimer = nullptr;
+    bool m_loaded = false;
 
     AttackSelection* m_attackSelection = nullptr;
     StatusRoller* m_statusRoller = nullptr;

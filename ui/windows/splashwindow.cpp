@@ -56,15 +56,21 @@ void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
-    // What the splash itself does not need waits until it is on screen: the fonts load while
-    // it waits, so that its click or tick finds them loaded (a click that comes sooner waits no
-    // longer than it would have anyway), and the program's icon is drawn for the windows and
-    // message boxes to come.
+    // What the splash itself does not need waits until it is on screen: the main window is
+    // built, so that a click or tick only shows it, and then the program's bold face is loaded
+    // and its icon given to the windows and message boxes to come, which the main window's
+    // first frame does not need; a click that comes at once finds those running while the
+    // window manager maps the main window.
     if (!m_restRequested) {
         m_restRequested = true;
-        QTimer::singleShot(0, this, [] {
-            loadProgramFont();
-            QApplication::setWindowIcon(appIcon());
+        QTimer::singleShot(0, this, [this] {
+            // Drawn beside the main window's building, which waits for the font list for most of
+            // its time.
+            startDrawingAppIcon();
+            m_windows.prepareMain([] {
+                loadProgramFont();
+                QApplication::setWindowIcon(appIcon());
+            });
         });
     }
 }
@@ -72,8 +78,8 @@ void SplashWindow::paintEvent(QPaintEvent*)
 void SplashWindow::showEvent(QShowEvent*)
 {
     // The splash draws no text: the font list is read while the window manager maps it, so that
-    // a click that comes at once finds it (nearly) read. Begun any sooner, the reading slows the
-    // splash's own start.
+    // the main window built once it is on screen finds it (nearly) read. Begun any sooner, the
+    // reading slows the splash's own start.
     startReadingFontList();
 }
 

@@ -43,6 +43,40 @@ private:
     std::function<void()> m_painted;
 };
 
+// What showing a window would do first, done ahead: the style's polish and the layout.
+void polishAhead(QWidget* window)
+{
+    window->ensurePolished();
+    if (QLayout* layout = window->layout())
+        layout->activate();
+}
+
+// Then the window system's window, still unmapped.
+void buildAhead(QWidget* window)
+{
+    polishAhead(window);
+    window->winId();
+}
+
+// A first picture of the window, drawn off screen, which fills the caches of text and style
+// pictures its first frame would. It is drawn into the window's own backing store where it has
+// one: the memory the first frame is painted into is then in place already, which a window that
+// is shown would otherwise take from the system page by page while painting it.
+void paintAhead(QWidget* window)
+{
+    QBackingStore* store = window->backingStore();
+    if (store) {
+        store->resize(window->size());
+        const QRegion whole(window->rect());
+        store->beginPaint(whole);
+        window->render(store->paintDevice(), QPoint(), whole);
+        store->endPaint();
+    } else {
+        QPixmap picture(window->size());
+        window->render(&picture);
+    }
+}
+
 } // namespace
 
 WindowDirectory::WindowDirectory(UiContext context, std::function<void()> exitProgram)
@@ -119,6 +153,28 @@ MainWindow* WindowDirectory::showMain()
         show(WindowNames::main(), [this] { return new MainWindow(m_context, *this); }));
 }
 
+void WindowDirectory::prepareMain(std::function<void()> thenWhenIdle)
+{
+    const QString name = WindowNames::main();
+    if (!m_windows.value(name) && !m_spares.value(name)) {
+        QWidget* main = new MainWindow(m_context, *this);
+        // Like a spare, it is no window of the program's until it is shown. Unlike a spare, it
+        // gets its window system's window only then: with one, a screen reader would find it
+        // beside the splash, which bears the same name.
+        main->setObjectName(QString());
+        polishAhead(main);
+        m_spares.insert(name, main);
+    }
+    // A click that came meanwhile is handled first; this then runs while the window manager
+    // maps the main window.
+    QTimer::singleShot(0, &m_idle, [this, thenWhenIdle = std::move(thenWhenIdle)] {
+        if (thenWhenIdle)
+            thenWhenIdle();
+        if (QWidget* spare = m_spares.value(WindowNames::main()).data())
+            paintAhead(spare);
+    });
+}
+
 void WindowDirectory::showRosters()
 {
     show(WindowNames::trainerOne(), Focus::Leave);
@@ -190,27 +246,8 @@ void WindowDirectory::buildOneSpare()
         // Until it is shown it is no window of the program's: whatever looks for a window by
         // its name finds none.
         spare->setObjectName(QString());
-        // What showing it would do first, done now: the style's polish, the layout, the window
-        // system's window, still unmapped, and a first picture, drawn off screen and thrown
-        // away, which fills the caches of text and style pictures its first showing would.
-        spare->ensurePolished();
-        if (QLayout* layout = spare->layout())
-            layout->activate();
-        spare->winId();
-        // The picture is drawn into the window's own backing store where it has one: the memory
-        // the first frame is painted into is then in place already, which a window that is
-        // shown would otherwise take from the system page by page while painting it.
-        QBackingStore* store = spare->backingStore();
-        if (store) {
-            store->resize(spare->size());
-            const QRegion whole(spare->rect());
-            store->beginPaint(whole);
-            spare->render(store->paintDevice(), QPoint(), whole);
-            store->endPaint();
-        } else {
-            QPixmap picture(spare->size());
-            spare->render(&picture);
-        }
+        buildAhead(spare);
+        paintAhead(spare);
         m_spares.insert(name, spare);
         // One a turn of the event loop, so that input waits for no more than one.
         scheduleSpare();

@@ -33,6 +33,11 @@ public:
     WindowDirectory& operator=(const WindowDirectory&) = delete;
 
     MainWindow* showMain();
+    // Builds the main window ahead, hidden, unless it is open, so that showing it only shows it;
+    // at the next turn of the event loop runs thenWhenIdle and, unless the main window has been
+    // shown meanwhile, draws its first picture off screen. A main window prepared so is as new
+    // as one built on the spot: nothing reaches it before it is shown.
+    void prepareMain(std::function<void()> thenWhenIdle = {});
     // Trainer 1, then Trainer 2, which ends up in front.
     void showRosters();
     // One trainer's sheet, shown without taking the focus.
