@@ -4,12 +4,14 @@
 // program's exit.
 
 #include "tests/support/uifixture.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/windows/accuracywindow.h"
 #include "ui/windows/battlewindow.h"
 #include "ui/windows/criticalhitwindow.h"
 #include "ui/windows/mainwindow.h"
 #include "ui/windows/randomizerwindow.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
@@ -80,10 +82,12 @@ Q_DECLARE_METATYPE(Opener)
 class TestWindowSpares : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { Accessibility::install(); }
     void openingShowsTheSpare_data();
     void openingShowsTheSpare();
     void aWindowTakenFromTheSparesIsNew();
     void noSparesUnlessAsked();
+    void aScreenReaderFindsOnlyTheWindowsShown();
     void aSpareBattleIsNotChangedBySheetsBeforeItIsShown();
     void exitLeavesNoSpare();
 };
@@ -174,6 +178,36 @@ void TestWindowSpares::aSpareBattleIsNotChangedBySheetsBeforeItIsShown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!battle);
     QVERIFY(ui.messages.questions.isEmpty());
+}
+
+// The spares wait hidden with their windows on the display; a screen reader listing the
+// program's windows finds the main window alone, and a spare once it is shown.
+void TestWindowSpares::aScreenReaderFindsOnlyTheWindowsShown()
+{
+    UiFixture ui;
+    ui.directory.showMain();
+    ui.directory.keepSparesReady();
+    for (const QString& name : kinds())
+        QTRY_VERIFY2(spareOf(name), qPrintable(name));
+    const auto windowsHeard = [] {
+        QStringList heard;
+        QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+        for (int index = 0; index < program->childCount(); ++index) {
+            QAccessibleInterface* window = program->child(index);
+            heard.append(window->text(QAccessible::Name));
+            if (program->indexOfChild(window) != index)
+                heard.append(QStringLiteral("misplaced"));
+        }
+        heard.sort();
+        return heard;
+    };
+    const QString mainTitle = ui.directory.find(QStringLiteral("FrmDamage"))->windowTitle();
+    QCOMPARE(windowsHeard(), QStringList { mainTitle });
+    ui.directory.showRandomizer();
+    const QString randomizerTitle = ui.directory.find(QStringLiteral("Form1"))->windowTitle();
+    QStringList both { mainTitle, randomizerTitle };
+    both.sort();
+    QCOMPARE(windowsHeard(), both);
 }
 
 void TestWindowSpares::noSparesUnlessAsked()

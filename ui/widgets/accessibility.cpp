@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QWindow>
 
 namespace {
 
@@ -508,6 +511,40 @@ private:
     bool showsResult() const { return !nameOf(label()).isEmpty(); }
 };
 
+// The program keeps windows built ahead and message boxes hidden between uses, each with its
+// window on the display: Qt lists every such window as the application's child, so a screen
+// reader would find a closed roster or a message already dismissed. Only the windows on screen
+// are the application's.
+class ShownWindowsInterface : public QAccessibleApplication {
+public:
+    int childCount() const override { return int(shownWindows().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QObjectList windows = shownWindows();
+        if (index < 0 || index >= windows.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(windows.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(shownWindows().indexOf(child->object())) : -1;
+    }
+
+private:
+    static QObjectList shownWindows()
+    {
+        QObjectList shown;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->isVisible() || window->type() == Qt::Popup
+                || window->type() == Qt::Desktop)
+                continue;
+            if (QAccessibleInterface* root = window->accessibleRoot(); root && root->object())
+                shown.append(root->object());
+        }
+        return shown;
+    }
+};
+
 const TabContainer* containerOfPage(const QWidget* widget)
 {
     const auto* stack = qobject_cast<const QStackedWidget*>(widget->parentWidget());
@@ -519,6 +556,8 @@ const TabContainer* containerOfPage(const QWidget* widget)
 
 QAccessibleInterface* programInterface(const QString& className, QObject* object)
 {
+    if (object && object == qApp && className == QLatin1String(object->metaObject()->className()))
+        return new ShownWindowsInterface;
     // Decided once, on the object's own class; Qt goes on to the base classes when this
     // declines. A widget being destroyed is down to its QWidget part by now and is declined.
     if (!object || !object->isWidgetType()
