@@ -4,6 +4,7 @@
 #include "tests/support/scriptedrandomsource.h"
 #include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
+#include "ui/widgets/logview.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/battlewindow.h"
 #include "ui/windows/mainwindow.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -73,10 +73,7 @@ QStringList sideTexts(QWidget* window, int side)
     return texts;
 }
 
-QString logText(QWidget* window)
-{
-    return window->findChild<QPlainTextEdit*>("log")->toPlainText();
-}
+QString logText(QWidget* window) { return window->findChild<LogView*>("log")->toPlainText(); }
 
 QStringList windowTexts(QWidget* window)
 {
@@ -872,7 +869,7 @@ void TestBattleWindow::wholeBattleBetweenTwoSheets()
     battle.tab1(2).makeActive();
     typeInto(battle.window, 1, "level", "45");
     battle.tab1(0).makeActive();
-    auto* log = battle.window->findChild<QPlainTextEdit*>("log");
+    auto* log = battle.window->findChild<LogView*>("log");
     press(battle.window, "clearLog");
 
     const auto turn = [&](const char* first, const char* second, const QList<float>& draws) {
@@ -1015,7 +1012,7 @@ void TestBattleWindow::outcomeIsAnnounced()
     QVERIFY(reader);
     QCOMPARE(reader->text(QAccessible::Name), outcome->text());
     QAccessibleInterface* log
-        = QAccessible::queryAccessibleInterface(battle.window->findChild<QPlainTextEdit*>("log"));
+        = QAccessible::queryAccessibleInterface(battle.window->findChild<LogView*>("log"));
     QVERIFY(log && log->textInterface());
     QVERIFY(log->textInterface()
                 ->text(0, log->textInterface()->characterCount())
@@ -1063,15 +1060,13 @@ void TestBattleWindow::copyAndClearLog()
     press(battle.window, "resolveTurn");
     QVERIFY(logText(battle.window).contains(QLatin1String("Turn 3")));
     QCOMPARE(QGuiApplication::clipboard()->text(), log + QLatin1Char('\n'));
-    auto* box = battle.window->findChild<QPlainTextEdit*>("log");
-    const QTextOption::WrapMode wrap = box->document()->defaultTextOption().wrapMode();
+    auto* box = battle.window->findChild<LogView*>("log");
     press(battle.window, "clearLog");
     QCOMPARE(logText(battle.window), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), log + QLatin1Char('\n'));
-    // The emptied log is drawn and kept as before.
-    QCOMPARE(box->document()->defaultFont(), box->font());
-    QCOMPARE(box->document()->defaultTextOption().wrapMode(), wrap);
-    QVERIFY(!box->document()->isUndoRedoEnabled());
+    // The emptied log keeps nothing of the turns.
+    QCOMPARE(box->byteCount(), 0);
+    QCOMPARE(box->lineCount(), 1);
     press(battle.window, "resolveTurn");
     press(battle.window, "copyLog");
     const QString lastTurn = logText(battle.window);
@@ -1137,7 +1132,7 @@ void TestBattleWindow::fitsTheScreen()
         qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
     battle.window->resize(smallest);
     QCoreApplication::processEvents();
-    auto* log = battle.window->findChild<QPlainTextEdit*>("log");
+    auto* log = battle.window->findChild<LogView*>("log");
     QVERIFY(log->viewport()->height() >= 15 * log->fontMetrics().lineSpacing());
     // At normal scaling nothing scrolls: the sides ask for all they need.
     if (ratio < 1.5) {

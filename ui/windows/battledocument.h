@@ -68,6 +68,7 @@ private:
     void refreshTitle();
     void apply(const BattleRecord& battle);
     void step(const BattleRecord& before, const QString& label);
+    void turnStep();
     void cleanNow();
     bool saveTo(const QString& path);
     void readTeam(RosterWindow::Trainer trainer, const QString& text, const QString& source);
@@ -83,4 +84,14 @@ private:
     bool m_applying = false;
     std::optional<BattleRecord> m_clean;
     std::optional<BattleRecord> m_turnBefore;
+    // The log as a revision and a length: the log of the battle the last step left, when the
+    // history has it so, and the log before the turn being played.
+    struct LogMark {
+        quint64 revision = 0;
+        qint64 length = -1;
+        bool operator==(const LogMark&) const = default;
+    };
+    LogMark logMark() const;
+    LogMark m_stepLog;
+    LogMark m_turnLog;
 };
