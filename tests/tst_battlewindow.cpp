@@ -1,3 +1,4 @@
+#include "calc/turnlog.h"
 #include "data/basecriticaltable.h"
 #include "data/movecatalogue.h"
 #include "data/typelist.h"
@@ -271,6 +272,8 @@ private slots:
     void outcomeIsAnnounced();
     void snapshotPutsTheWindowBack();
     void copyAndClearLog();
+    void ruleOnlyBetweenTurns_data();
+    void ruleOnlyBetweenTurns();
     void menuEntryAndCtrlBOpenOneWindow();
     void fitsTheScreen();
 };
@@ -1073,6 +1076,49 @@ void TestBattleWindow::copyAndClearLog()
     battle.window->close();
     QTRY_VERIFY(!fixture.directory.find(QStringLiteral("Battle")));
     QCOMPARE(QGuiApplication::clipboard()->text(), lastTurn + QLatin1Char('\n'));
+}
+
+void TestBattleWindow::ruleOnlyBetweenTurns_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    const QString rule = TurnLog::rule();
+    QTest::newRow("a seed line, then a turn") << "Dice: seed 1\n" + rule + "\nTurn 1\nx"
+                                              << "Dice: seed 1\nTurn 1\nx";
+    QTest::newRow("a rule first") << rule + "\nTurn 1\nx"
+                                  << "Turn 1\nx";
+    QTest::newRow("between turns it stays") << "Turn 1\nx\n" + rule + "\nTurn 2\ny"
+                                            << "Turn 1\nx\n" + rule + "\nTurn 2\ny";
+    QTest::newRow("no turn") << "Dice: seed 1\n" + rule << "Dice: seed 1\n" + rule;
+}
+
+void TestBattleWindow::ruleOnlyBetweenTurns()
+{
+    // A battle saved by an older version has a rule before its first turn; it shows without.
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    UiFixture fixture;
+    Battle battle(fixture);
+    auto* window = static_cast<BattleWindow*>(battle.window);
+    BattleWindow::Snapshot snapshot = window->snapshot();
+    snapshot.log = stored;
+    window->restore(snapshot);
+    QCOMPARE(logText(battle.window), shown);
+    // A turn after lines that are no turn's comes after a rule, as the next one does.
+    press(battle.window, "clearLog");
+    snapshot.log = QStringLiteral("Dice: seed 1");
+    window->restore(snapshot);
+    in<QComboBox>(battle.window, 1, "action")->setEditText(QStringLiteral("Growl"));
+    in<QComboBox>(battle.window, 2, "action")->setEditText(QStringLiteral("Growl"));
+    fixture.random.script(QList<float>(8, 0.0f));
+    press(battle.window, "resolveTurn");
+    press(battle.window, "resolveTurn");
+    const QStringList lines = logText(battle.window).split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0), QStringLiteral("Dice: seed 1"));
+    QCOMPARE(lines.at(1), TurnLog::rule());
+    QCOMPARE(lines.at(2), QStringLiteral("Turn 1"));
+    QCOMPARE(lines.count(TurnLog::rule()), 2);
+    QCOMPARE(lines.at(lines.lastIndexOf(TurnLog::rule()) + 1), QStringLiteral("Turn 2"));
 }
 
 void TestBattleWindow::menuEntryAndCtrlBOpenOneWindow()

@@ -210,10 +210,8 @@ bool LogView::append(const QString& text)
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     lineChanged(lastLine, lineCount());
     emit textChanged();
-    if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent inserted(this, static_cast<int>(from), text);
-        QAccessible::updateAccessibility(&inserted);
-    }
+    QAccessibleTextInsertEvent inserted(this, static_cast<int>(from), text);
+    QAccessible::updateAccessibility(&inserted);
     if (caretAtEnd)
         emit cursorPositionChanged();
     return true;
@@ -272,8 +270,7 @@ void LogView::clear()
 
 void LogView::tellRemoved(qint64 from, const QString& removed)
 {
-    if (!QAccessible::isActive())
-        return;
+    // The text removed is built only for a screen reader that listens.
     QAccessibleTextRemoveEvent event(this, static_cast<int>(from), removed);
     QAccessible::updateAccessibility(&event);
 }

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <optional>
 
@@ -36,8 +37,7 @@ QString withoutLeadingRule(const QString& text)
     const qsizetype heading = first.capturedStart();
     const QString rule = TurnLog::rule() + QLatin1Char('\n');
     const qsizetype ruleStart = heading - rule.size();
-    if (ruleStart < 0 || QStringView(text).mid(ruleStart, rule.size()) != rule
-        || (ruleStart > 0 && text.at(ruleStart - 1) != QLatin1Char('\n')))
+    if (ruleStart != 0 || QStringView(text).mid(ruleStart, rule.size()) != rule)
         return text;
     return text.left(ruleStart) + text.mid(heading);
 }
@@ -92,8 +92,9 @@ BattleLogView::BattleLogView(QWidget* parent)
     m_log = new LogView(this);
     m_log->setObjectName(QStringLiteral("log"));
     m_log->setAccessibleName(QStringLiteral("Battle log"));
-    m_log->setMinimumHeight(
-        m_log->fontMetrics().lineSpacing() * shownLines + 2 * m_log->frameWidth() + 8);
+    // Lines are not wrapped: the room of a horizontal scroll bar is kept too.
+    m_log->setMinimumHeight(m_log->fontMetrics().lineSpacing() * shownLines
+        + 2 * m_log->frameWidth() + 8 + m_log->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_log->setMinimumWidth(m_log->fontMetrics().averageCharWidth() * 40);
 
     m_outcome = new QLabel(this);
@@ -131,7 +132,7 @@ BattleLogView::~BattleLogView() { keepCopy(); }
 bool BattleLogView::appendEntry(const QString& entry, const QString& summary)
 {
     QString text = entry;
-    if (m_holdsTurn)
+    if (!m_log->isEmpty())
         text.prepend(TurnLog::rule() + QLatin1Char('\n'));
     if (!add(text, summary))
         return false;
