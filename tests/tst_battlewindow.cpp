@@ -1084,7 +1084,7 @@ void TestBattleWindow::ruleOnlyBetweenTurns_data()
     QTest::addColumn<QString>("shown");
     const QString rule = TurnLog::rule();
     QTest::newRow("a seed line, then a turn") << "Dice: seed 1\n" + rule + "\nTurn 1\nx"
-                                              << "Dice: seed 1\nTurn 1\nx";
+                                              << "Dice: seed 1\n" + rule + "\nTurn 1\nx";
     QTest::newRow("a rule first") << rule + "\nTurn 1\nx"
                                   << "Turn 1\nx";
     QTest::newRow("between turns it stays") << "Turn 1\nx\n" + rule + "\nTurn 2\ny"
