@@ -39,13 +39,17 @@ void BattleHistory::append(const BattleRecord& battle)
 {
     const QString& log = battle.log;
     if (m_snapshots.empty()) {
-        m_base = log;
+        truncateBase(0);
+        appendToBase(log);
         push(Snapshot { battle, 0, QString(), log.size() });
         return;
     }
     const QString last = logOf(m_snapshots.size() - 1);
     const auto shared = std::mismatch(log.cbegin(), log.cend(), last.cbegin(), last.cend());
-    const qsizetype keep = shared.first - log.cbegin();
+    qsizetype keep = shared.first - log.cbegin();
+    // A pair of surrogates goes whole into what follows.
+    if (keep > 0 && log.at(keep - 1).isHighSurrogate())
+        --keep;
     push(Snapshot { battle, keep, log.mid(keep), log.size() });
 }
 
@@ -68,8 +72,8 @@ void BattleHistory::dropOldest()
     // The snapshot that becomes the first has its whole log in the base, which takes the two
     // changes of the log that lead to it.
     for (std::size_t i = 1; i <= 2; ++i) {
-        m_base.truncate(m_snapshots[i].keep);
-        m_base += m_snapshots[i].tail;
+        truncateBase(m_snapshots[i].keep);
+        appendToBase(m_snapshots[i].tail);
     }
     m_snapshots.pop_front();
     m_snapshots.pop_front();
@@ -81,7 +85,7 @@ void BattleHistory::dropOldest()
 
 QString BattleHistory::logOf(std::size_t snapshot) const
 {
-    QString log = m_base;
+    QString log = baseText();
     for (std::size_t i = 1; i <= snapshot; ++i) {
         log.truncate(m_snapshots[i].keep);
         log += m_snapshots[i].tail;
@@ -127,5 +131,36 @@ void BattleHistory::clear()
     m_snapshots.clear();
     m_steps.clear();
     m_done = 0;
-    m_base.clear();
+    truncateBase(0);
+}
+
+QString BattleHistory::baseText() const
+{
+    QString text;
+    text.reserve(m_baseUnits);
+    for (const BasePiece& piece : m_base)
+        text += QString::fromUtf8(piece.bytes);
+    return text;
+}
+
+void BattleHistory::truncateBase(qsizetype units)
+{
+    while (!m_base.empty() && m_baseUnits - m_base.back().units >= units) {
+        m_baseUnits -= m_base.back().units;
+        m_base.pop_back();
+    }
+    if (m_base.empty() || m_baseUnits <= units)
+        return;
+    BasePiece& last = m_base.back();
+    const QString kept = QString::fromUtf8(last.bytes).chopped(m_baseUnits - units);
+    last = BasePiece { kept.toUtf8(), kept.size() };
+    m_baseUnits = units;
+}
+
+void BattleHistory::appendToBase(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_base.push_back(BasePiece { text.toUtf8(), text.size() });
+    m_baseUnits += text.size();
 }

@@ -2,10 +2,12 @@
 
 #include "io/battlerecord.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 // The undo history of the Battle Round: each step is a whole battle before and after one thing
 // the user did (a turn, an import, New Battle). Undo gives back the battle before the last step
@@ -66,6 +68,15 @@ private:
     std::deque<Snapshot> m_snapshots;
     std::deque<Step> m_steps;
     int m_done = 0;
-    // The whole log of the first snapshot; the others build on it.
-    QString m_base;
+    // The whole log of the first snapshot, which the others build on, as UTF-8 pieces of what
+    // each step added: it keeps no room to grow, and a step dropped off the end only adds one.
+    struct BasePiece {
+        QByteArray bytes;
+        qsizetype units = 0; // of UTF-16
+    };
+    QString baseText() const;
+    void truncateBase(qsizetype units);
+    void appendToBase(const QString& text);
+    std::vector<BasePiece> m_base;
+    qsizetype m_baseUnits = 0;
 };

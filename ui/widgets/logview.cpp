@@ -194,7 +194,8 @@ bool LogView::append(const QString& text)
         const char byte = bytes.at(i);
         if (byte == '\n') {
             ++units;
-            m_lines.push_back(Line { base + i + 1, units });
+            m_lines.push_back(
+                Line { static_cast<quint32>(base + i + 1), static_cast<quint32>(units) });
         } else if (!isContinuation(byte)) {
             units += unitsOfLead(byte);
         }

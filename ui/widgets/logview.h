@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 class QMenu;
@@ -98,10 +99,13 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Where a line starts in the text's bytes and in its UTF-16 units: the limit keeps both in
+    // 32 bits, half the index of 64-bit ones.
     struct Line {
-        qint64 byte; // where it starts in the text's bytes
-        qint64 unit; // and in its UTF-16 units
+        quint32 byte;
+        quint32 unit;
     };
+    static_assert(hardLimit <= qint64(std::numeric_limits<quint32>::max()));
 
     qint64 byteOf(qint64 position) const;
     qint64 unitsAt(qint64 byte) const;
