@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -77,6 +78,7 @@ LogView::LogView(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
     reset();
+    measureLineHeight();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -329,7 +331,17 @@ void LogView::copy() const
         QGuiApplication::clipboard()->setText(selectedText());
 }
 
-int LogView::lineHeight() const { return std::max(1, fontMetrics().lineSpacing()); }
+int LogView::lineHeight() const { return m_lineHeight; }
+
+void LogView::measureLineHeight()
+{
+    // A line as tall as a QPlainTextEdit lays it out.
+    QTextLayout probe(QStringLiteral("X"), font());
+    probe.beginLayout();
+    const QTextLine line = probe.createLine();
+    probe.endLayout();
+    m_lineHeight = std::max(1, qCeil(line.height()));
+}
 
 int LogView::visibleLineCount() const
 {
@@ -513,6 +525,7 @@ void LogView::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        measureLineHeight();
         m_widest = 0;
         measure(0);
         updateScrollBars();

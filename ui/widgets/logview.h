@@ -118,6 +118,7 @@ private:
     void selectWordAt(qint64 position);
     void selectLineAt(qint64 position);
     int lineHeight() const;
+    void measureLineHeight();
     int margin() const { return 4; }
     void measure(qint64 fromLine);
     void updateScrollBars();
@@ -132,6 +133,7 @@ private:
     qint64 m_limit = hardLimit;
     quint64 m_revision = 0;
     int m_widest = 0;
+    int m_lineHeight = 1;
     qint64 m_anchor = 0;
     qint64 m_position = 0;
     int m_preferredX = -1;
