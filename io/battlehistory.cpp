@@ -153,7 +153,9 @@ void BattleHistory::truncateBase(qsizetype units)
         return;
     BasePiece& last = m_base.back();
     const QString kept = QString::fromUtf8(last.bytes).chopped(m_baseUnits - units);
-    last = BasePiece { kept.toUtf8(), kept.size() };
+    QByteArray bytes = kept.toUtf8();
+    bytes.squeeze();
+    last = BasePiece { std::move(bytes), kept.size() };
     m_baseUnits = units;
 }
 
@@ -161,6 +163,9 @@ void BattleHistory::appendToBase(const QString& text)
 {
     if (text.isEmpty())
         return;
-    m_base.push_back(BasePiece { text.toUtf8(), text.size() });
+    // The conversion leaves room for three bytes a character; the piece keeps none.
+    QByteArray bytes = text.toUtf8();
+    bytes.squeeze();
+    m_base.push_back(BasePiece { std::move(bytes), text.size() });
     m_baseUnits += text.size();
 }
