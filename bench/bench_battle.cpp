@@ -228,6 +228,9 @@ void longLog(Summary& summary, int turns)
     cleared.window->show();
     for (int turn = 0; turn < 10000; ++turn)
         cleared.resolve->click();
+    // The turns' own layout and painting first: it takes a second pass, as the sides' scroll
+    // area lays itself out in a call it queues.
+    paintPending();
     paintPending();
     const double clearTime = millisecondsOf([&] { cleared.clear->click(); });
     summary.bound(QStringLiteral("Battle Round: Clear Log at 10,000 turns"), clearTime, 5, "ms");
