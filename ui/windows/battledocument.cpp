@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -166,6 +167,27 @@ void BattleDocument::turnStep()
     emit historyChanged();
 }
 
+BattleDocument::CleanBattle BattleDocument::CleanBattle::of(const BattleRecord& battle)
+{
+    CleanBattle clean { battle, digest(battle.log) };
+    clean.battle.log.clear();
+    return clean;
+}
+
+bool BattleDocument::CleanBattle::matches(const BattleRecord& battle) const
+{
+    BattleRecord withoutLog = battle;
+    withoutLog.log.clear();
+    return withoutLog == this->battle && digest(battle.log) == logDigest;
+}
+
+QByteArray BattleDocument::CleanBattle::digest(const QString& log)
+{
+    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(log.utf16()),
+                                        log.size() * qsizetype(sizeof(char16_t))),
+        QCryptographicHash::Sha256);
+}
+
 BattleDocument::LogMark BattleDocument::logMark() const
 {
     const BattleLogView& log = m_window.log();
@@ -174,7 +196,7 @@ BattleDocument::LogMark BattleDocument::logMark() const
 
 void BattleDocument::cleanNow()
 {
-    m_clean = record();
+    m_clean = CleanBattle::of(record());
     setModified(false);
 }
 
@@ -307,7 +329,7 @@ bool BattleDocument::saveTo(const QString& path)
         return false;
     }
     m_path = path;
-    m_clean = battle;
+    m_clean = CleanBattle::of(battle);
     m_modified = true; // refreshed below either way
     setModified(false);
     refreshTitle();
@@ -324,7 +346,7 @@ void BattleDocument::undo()
     m_history.undo();
     apply(BattleRecordMerge::apply(current, *after, *before));
     m_stepLog = LogMark {};
-    setModified(!m_clean || record() != *m_clean);
+    setModified(!m_clean || !m_clean->matches(record()));
     emit historyChanged();
 }
 
@@ -338,7 +360,7 @@ void BattleDocument::redo()
     m_history.redo();
     apply(BattleRecordMerge::apply(current, *before, *after));
     m_stepLog = LogMark {};
-    setModified(!m_clean || record() != *m_clean);
+    setModified(!m_clean || !m_clean->matches(record()));
     emit historyChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/windows/battlerecords.h"
 #include "ui/windows/rosterwindow.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -82,7 +83,15 @@ private:
     QString m_path;
     bool m_modified = false;
     bool m_applying = false;
-    std::optional<BattleRecord> m_clean;
+    // The battle as last saved or opened, its log kept as a digest: a long log is not kept twice.
+    struct CleanBattle {
+        BattleRecord battle; // its log empty
+        QByteArray logDigest;
+        static CleanBattle of(const BattleRecord& battle);
+        bool matches(const BattleRecord& battle) const;
+        static QByteArray digest(const QString& log);
+    };
+    std::optional<CleanBattle> m_clean;
     std::optional<BattleRecord> m_turnBefore;
     // The log as a revision and a length: the log of the battle the last step left, when the
     // history has it so, and the log before the turn being played.
