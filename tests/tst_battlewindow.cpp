@@ -274,6 +274,7 @@ private slots:
     void copyAndClearLog();
     void ruleOnlyBetweenTurns_data();
     void ruleOnlyBetweenTurns();
+    void aFullLogSaysSo();
     void menuEntryAndCtrlBOpenOneWindow();
     void fitsTheScreen();
 };
@@ -1119,6 +1120,34 @@ void TestBattleWindow::ruleOnlyBetweenTurns()
     QCOMPARE(lines.at(2), QStringLiteral("Turn 1"));
     QCOMPARE(lines.count(TurnLog::rule()), 2);
     QCOMPARE(lines.at(lines.lastIndexOf(TurnLog::rule()) + 1), QStringLiteral("Turn 2"));
+}
+
+void TestBattleWindow::aFullLogSaysSo()
+{
+    // A turn that does not fit the log is played, and the user is told it was not logged.
+    UiFixture fixture;
+    Battle battle(fixture);
+    auto* log = battle.window->findChild<LogView*>("log");
+    press(battle.window, "clearLog");
+    in<QComboBox>(battle.window, 1, "action")->setEditText(QStringLiteral("Growl"));
+    in<QComboBox>(battle.window, 2, "action")->setEditText(QStringLiteral("Growl"));
+    fixture.random.script(QList<float>(12, 0.0f));
+    press(battle.window, "resolveTurn");
+    const QString before = log->toPlainText();
+    // Room for a turn's entry, not for a rule and another one.
+    log->setCapacityLimit(log->byteCount() + 10);
+    press(battle.window, "resolveTurn");
+    QCOMPARE(fixture.messages.texts(), QStringList { BattleWindow::logFull() });
+    QCOMPARE(log->toPlainText(), before);
+    QCOMPARE(textOf(battle.window, 2, "attackStage"), QStringLiteral("-2"));
+    QCOMPARE(battle.window->findChild<QLabel*>("outcome")->text(),
+        QStringLiteral("The battle log is full."));
+    // Cleared, it logs again.
+    press(battle.window, "clearLog");
+    fixture.messages.messages.clear();
+    press(battle.window, "resolveTurn");
+    QCOMPARE(fixture.messages.texts(), QStringList());
+    QVERIFY(log->toPlainText().startsWith(QLatin1String("Turn 3")));
 }
 
 void TestBattleWindow::menuEntryAndCtrlBOpenOneWindow()
