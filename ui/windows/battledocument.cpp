@@ -21,7 +21,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -183,9 +183,13 @@ bool BattleDocument::CleanBattle::matches(const BattleRecord& battle) const
 
 QByteArray BattleDocument::CleanBattle::digest(const QString& log)
 {
-    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(log.utf16()),
-                                        log.size() * qsizetype(sizeof(char16_t))),
-        QCryptographicHash::Sha256);
+    // Two hashes of different seeds and the length: a long log is told apart in a fraction of
+    // the time a cryptographic digest takes, with no chance that matters of two logs agreeing.
+    QByteArray digest;
+    QDataStream out(&digest, QIODevice::WriteOnly);
+    out << qint64(log.size()) << quint64(qHash(QStringView(log), 0x9e3779b9u))
+        << quint64(qHash(QStringView(log), 0x85ebca6bu));
+    return digest;
 }
 
 BattleDocument::LogMark BattleDocument::logMark() const
