@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -49,6 +50,7 @@ private slots:
     void refusesWhatPassesItsLimit();
     void longLinesScrollSideways();
     void followsTheEndUnlessScrolledUp();
+    void tabMovesOn();
 };
 
 void TestLogView::keepsWhatWasAppended_data()
@@ -328,6 +330,28 @@ void TestLogView::followsTheEndUnlessScrolledUp()
     bar->setValue(bar->maximum());
     log.append(QStringLiteral("Turn 42\n"));
     QCOMPARE(bar->value(), bar->maximum());
+}
+
+void TestLogView::tabMovesOn()
+{
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("Before"), &window);
+    auto* log = new LogView(&window);
+    auto* after = new QPushButton(QStringLiteral("After"), &window);
+    log->append(sample);
+    QWidget::setTabOrder(before, log);
+    QWidget::setTabOrder(log, after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    log->setFocus();
+    QTest::keyClick(log, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    log->setFocus();
+    QTest::keyClick(log, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    // The text stays as it was: Tab is no key the log types.
+    QCOMPARE(log->toPlainText(), sample);
 }
 
 QTEST_MAIN(TestLogView)
