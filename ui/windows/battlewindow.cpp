@@ -119,6 +119,11 @@ void BattleWindow::buildLayout()
     column->addLayout(buttons);
     column->addWidget(m_log, 1);
 
+    fitScreen();
+}
+
+void BattleWindow::fitScreen()
+{
     // The whole window on the screen it opens on, the log with its lines at least.
     if (QScreen* shown = screen()) {
         const QSize room = shown->availableGeometry().size() - frameAllowance;
@@ -379,7 +384,12 @@ void BattleWindow::restore(const Snapshot& snapshot)
         refreshActions(side);
 }
 
-void BattleWindow::setMenuBar(QMenuBar* bar) { layout()->setMenuBar(bar); }
+void BattleWindow::setMenuBar(QMenuBar* bar)
+{
+    layout()->setMenuBar(bar);
+    // The menu bar takes room above the sides: the window grows by it where the screen lets it.
+    fitScreen();
+}
 
 std::optional<int> BattleWindow::linkedTab(SideId side) const { return link(side).tab(); }
 

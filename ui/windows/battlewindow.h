@@ -69,6 +69,7 @@ protected:
 
 private:
     void buildLayout();
+    void fitScreen();
     void setTabOrder();
     void watchForEnter(QWidget* control);
     void rosterOpened(QWidget* window);
