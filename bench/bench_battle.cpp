@@ -10,6 +10,7 @@
 #include "calc/fixedseedrandomsource.h"
 #include "ui/look/programfont.h"
 #include "ui/services/messageservice.h"
+#include "ui/widgets/logview.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/battlewindow.h"
 #include "ui/windows/windowdirectory.h"
@@ -19,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -92,7 +92,7 @@ struct Program {
         resolve = window->findChild<QPushButton*>(QStringLiteral("resolveTurn"));
         clear = window->findChild<QPushButton*>(QStringLiteral("clearLog"));
         copy = window->findChild<QPushButton*>(QStringLiteral("copyLog"));
-        log = window->findChild<QPlainTextEdit*>(QStringLiteral("log"));
+        log = window->findChild<LogView*>(QStringLiteral("log"));
         clear->click();
         paintPending();
     }
@@ -132,7 +132,7 @@ struct Program {
         }
     }
 
-    bool turned() const { return messages.shown == 0 && log->blockCount() > 0; }
+    bool turned() const { return messages.shown == 0 && !log->isEmpty(); }
 
     FixedSeedRandomSource random;
     AnsweredMessages messages;
@@ -141,7 +141,7 @@ struct Program {
     QPushButton* resolve = nullptr;
     QPushButton* clear = nullptr;
     QPushButton* copy = nullptr;
-    QPlainTextEdit* log = nullptr;
+    LogView* log = nullptr;
 };
 
 int argumentOr(const char* name, int fallback)
@@ -198,11 +198,11 @@ void longLog(Summary& summary, int turns)
             = 1000 * millisecondsOf([&] { program.resolve->click(); });
         if (turn + 1 == 10000) {
             heapAt10000 = heapInUse();
-            textAt10000 = program.log->document()->characterCount();
+            textAt10000 = program.log->length();
             copyAt10000 = millisecondsOf([&] { program.copy->click(); });
         }
         if (turn == 0)
-            textBefore = program.log->document()->characterCount();
+            textBefore = program.log->length();
     }
     if (!program.turned()) {
         std::fprintf(stderr, "Resolve Turn was refused\n");
@@ -210,7 +210,7 @@ void longLog(Summary& summary, int turns)
     }
     const double firstMean = std::accumulate(micros.begin(), micros.begin() + sample, 0.0) / sample;
     const double lastMean = std::accumulate(micros.end() - sample, micros.end(), 0.0) / sample;
-    // The text in the memory the log keeps it in, two bytes a character.
+    // The text at two bytes a character, as a QString holds it.
     const double textBytes = 2.0 * static_cast<double>(textAt10000 - textBefore);
     const double heapBytes = static_cast<double>(heapAt10000) - static_cast<double>(heapBefore);
     summary.value(QStringLiteral("mean of the first hundred presses"), firstMean, "us");
@@ -228,6 +228,9 @@ void longLog(Summary& summary, int turns)
     cleared.window->show();
     for (int turn = 0; turn < 10000; ++turn)
         cleared.resolve->click();
+    // The turns' own layout and painting first: it takes a second pass, as the sides' scroll
+    // area lays itself out in a call it queues.
+    paintPending();
     paintPending();
     const double clearTime = millisecondsOf([&] { cleared.clear->click(); });
     summary.bound(QStringLiteral("Battle Round: Clear Log at 10,000 turns"), clearTime, 5, "ms");

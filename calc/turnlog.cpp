@@ -742,7 +742,7 @@ QString entry(const TurnResult& result, const QLocale& locale)
     return writer.take();
 }
 
-QString rule() { return QStringLiteral("────────────────────"); }
+QString rule() { return QString(24, QChar(0x2500)); }
 
 QString summary(const TurnResult& result)
 {

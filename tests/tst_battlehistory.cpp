@@ -16,6 +16,10 @@ private slots:
     void labelsFollowTheSteps();
     void editsBetweenStepsAreKept();
     void clearForgetsEverything();
+    void appendedStepsWalkLikeWholeOnes_data();
+    void appendedStepsWalkLikeWholeOnes();
+    void appendNeedsTheBattleLeftLast();
+    void pairsOfSurrogatesStayWhole();
 };
 
 namespace {
@@ -177,6 +181,87 @@ void TestBattleHistory::clearForgetsEverything()
     QVERIFY(!history.canRedo());
     const QList<BattleRecord> battles = play(history, 2);
     QVERIFY(*history.undo() == battles[1]);
+}
+
+void TestBattleHistory::appendedStepsWalkLikeWholeOnes_data()
+{
+    QTest::addColumn<int>("turns");
+    QTest::newRow("three turns") << 3;
+    QTest::newRow("past the depth") << 130;
+}
+
+// A turn recorded by what it added to the log undoes and redoes as one recorded whole, letters
+// beyond ASCII included.
+void TestBattleHistory::appendedStepsWalkLikeWholeOnes()
+{
+    QFETCH(int, turns);
+    BattleHistory history;
+    QList<BattleRecord> battles { BattleSample::named() };
+    for (int turn = 1; turn <= turns; ++turn) {
+        BattleRecord next = turnOf(battles.last(), turn);
+        next.log += QStringLiteral("Pokémon → \U0001F600\n");
+        const QString appended = next.log.mid(battles.last().log.size());
+        BattleRecord before = battles.last();
+        BattleRecord after = next;
+        before.log.clear();
+        after.log.clear();
+        // The first step has no battle before it to add to.
+        const QString label = QStringLiteral("Turn %1").arg(turn);
+        QCOMPARE(history.recordAppend(before, after, appended, label), turn > 1);
+        if (turn == 1)
+            history.record(battles.last(), next, label);
+        battles << next;
+    }
+    const int kept = std::min(turns, BattleHistory::depth);
+    QCOMPARE(history.undoCount(), kept);
+    for (int i = 1; i <= kept; ++i) {
+        const std::optional<BattleRecord> back = history.undo();
+        QVERIFY(back.has_value());
+        QCOMPARE(back->log, battles[turns - i].log);
+        QVERIFY2(*back == battles[turns - i], qPrintable(QString::number(i)));
+    }
+    for (int i = kept - 1; i >= 0; --i) {
+        const std::optional<BattleRecord> again = history.redo();
+        QVERIFY(again.has_value());
+        QCOMPARE(again->log, battles[turns - i].log);
+    }
+}
+
+void TestBattleHistory::appendNeedsTheBattleLeftLast()
+{
+    BattleHistory history;
+    QVERIFY(!history.recordAppend(BattleSample::named(), BattleSample::named(), "x"));
+    QVERIFY(!history.canUndo());
+    play(history, 3);
+    history.undo();
+    // After an undo the battle shown is not the one the last step left.
+    QVERIFY(!history.recordAppend(BattleSample::named(), BattleSample::named(), "x"));
+    QCOMPARE(history.undoCount(), 2);
+    QCOMPARE(history.redoCount(), 1);
+}
+
+// Logs that differ only in the second half of a pair of surrogates come back whole, also once
+// the oldest steps are folded into the first log.
+void TestBattleHistory::pairsOfSurrogatesStayWhole()
+{
+    BattleHistory history;
+    QList<BattleRecord> battles { BattleSample::named() };
+    battles[0].log = QStringLiteral("Turn 0\n\U0001F600");
+    const int steps = BattleHistory::depth + 10;
+    for (int step = 1; step <= steps; ++step) {
+        BattleRecord next = battles.last();
+        next.turn = step;
+        // Each log ends in another face of one block: the same first half of the pair.
+        const char32_t face = char32_t(0x1F600 + step % 40);
+        next.log = next.log.chopped(2) + QString::fromUcs4(&face, 1);
+        history.record(battles.last(), next);
+        battles << next;
+    }
+    for (int i = 1; i <= BattleHistory::depth; ++i) {
+        const std::optional<BattleRecord> back = history.undo();
+        QVERIFY(back.has_value());
+        QCOMPARE(back->log, battles[steps - i].log);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBattleHistory)

@@ -1,9 +1,11 @@
+#include "calc/turnlog.h"
 #include "data/basecriticaltable.h"
 #include "data/movecatalogue.h"
 #include "data/typelist.h"
 #include "tests/support/scriptedrandomsource.h"
 #include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
+#include "ui/widgets/logview.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/battlewindow.h"
 #include "ui/windows/mainwindow.h"
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -73,10 +74,7 @@ QStringList sideTexts(QWidget* window, int side)
     return texts;
 }
 
-QString logText(QWidget* window)
-{
-    return window->findChild<QPlainTextEdit*>("log")->toPlainText();
-}
+QString logText(QWidget* window) { return window->findChild<LogView*>("log")->toPlainText(); }
 
 QStringList windowTexts(QWidget* window)
 {
@@ -274,6 +272,9 @@ private slots:
     void outcomeIsAnnounced();
     void snapshotPutsTheWindowBack();
     void copyAndClearLog();
+    void ruleOnlyBetweenTurns_data();
+    void ruleOnlyBetweenTurns();
+    void aFullLogSaysSo();
     void menuEntryAndCtrlBOpenOneWindow();
     void fitsTheScreen();
 };
@@ -872,7 +873,7 @@ void TestBattleWindow::wholeBattleBetweenTwoSheets()
     battle.tab1(2).makeActive();
     typeInto(battle.window, 1, "level", "45");
     battle.tab1(0).makeActive();
-    auto* log = battle.window->findChild<QPlainTextEdit*>("log");
+    auto* log = battle.window->findChild<LogView*>("log");
     press(battle.window, "clearLog");
 
     const auto turn = [&](const char* first, const char* second, const QList<float>& draws) {
@@ -1015,7 +1016,7 @@ void TestBattleWindow::outcomeIsAnnounced()
     QVERIFY(reader);
     QCOMPARE(reader->text(QAccessible::Name), outcome->text());
     QAccessibleInterface* log
-        = QAccessible::queryAccessibleInterface(battle.window->findChild<QPlainTextEdit*>("log"));
+        = QAccessible::queryAccessibleInterface(battle.window->findChild<LogView*>("log"));
     QVERIFY(log && log->textInterface());
     QVERIFY(log->textInterface()
                 ->text(0, log->textInterface()->characterCount())
@@ -1063,21 +1064,90 @@ void TestBattleWindow::copyAndClearLog()
     press(battle.window, "resolveTurn");
     QVERIFY(logText(battle.window).contains(QLatin1String("Turn 3")));
     QCOMPARE(QGuiApplication::clipboard()->text(), log + QLatin1Char('\n'));
-    auto* box = battle.window->findChild<QPlainTextEdit*>("log");
-    const QTextOption::WrapMode wrap = box->document()->defaultTextOption().wrapMode();
+    auto* box = battle.window->findChild<LogView*>("log");
     press(battle.window, "clearLog");
     QCOMPARE(logText(battle.window), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), log + QLatin1Char('\n'));
-    // The emptied log is drawn and kept as before.
-    QCOMPARE(box->document()->defaultFont(), box->font());
-    QCOMPARE(box->document()->defaultTextOption().wrapMode(), wrap);
-    QVERIFY(!box->document()->isUndoRedoEnabled());
+    // The emptied log keeps nothing of the turns.
+    QCOMPARE(box->byteCount(), 0);
+    QCOMPARE(box->lineCount(), 1);
     press(battle.window, "resolveTurn");
     press(battle.window, "copyLog");
     const QString lastTurn = logText(battle.window);
     battle.window->close();
     QTRY_VERIFY(!fixture.directory.find(QStringLiteral("Battle")));
     QCOMPARE(QGuiApplication::clipboard()->text(), lastTurn + QLatin1Char('\n'));
+}
+
+void TestBattleWindow::ruleOnlyBetweenTurns_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    const QString rule = TurnLog::rule();
+    QTest::newRow("a seed line, then a turn") << "Dice: seed 1\n" + rule + "\nTurn 1\nx"
+                                              << "Dice: seed 1\n" + rule + "\nTurn 1\nx";
+    QTest::newRow("a rule first") << rule + "\nTurn 1\nx"
+                                  << "Turn 1\nx";
+    QTest::newRow("between turns it stays") << "Turn 1\nx\n" + rule + "\nTurn 2\ny"
+                                            << "Turn 1\nx\n" + rule + "\nTurn 2\ny";
+    QTest::newRow("no turn") << "Dice: seed 1\n" + rule << "Dice: seed 1\n" + rule;
+}
+
+void TestBattleWindow::ruleOnlyBetweenTurns()
+{
+    // A battle saved by an older version has a rule before its first turn; it shows without.
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    UiFixture fixture;
+    Battle battle(fixture);
+    auto* window = static_cast<BattleWindow*>(battle.window);
+    BattleWindow::Snapshot snapshot = window->snapshot();
+    snapshot.log = stored;
+    window->restore(snapshot);
+    QCOMPARE(logText(battle.window), shown);
+    // A turn after lines that are no turn's comes after a rule, as the next one does.
+    press(battle.window, "clearLog");
+    snapshot.log = QStringLiteral("Dice: seed 1");
+    window->restore(snapshot);
+    in<QComboBox>(battle.window, 1, "action")->setEditText(QStringLiteral("Growl"));
+    in<QComboBox>(battle.window, 2, "action")->setEditText(QStringLiteral("Growl"));
+    fixture.random.script(QList<float>(8, 0.0f));
+    press(battle.window, "resolveTurn");
+    press(battle.window, "resolveTurn");
+    const QStringList lines = logText(battle.window).split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0), QStringLiteral("Dice: seed 1"));
+    QCOMPARE(lines.at(1), TurnLog::rule());
+    QCOMPARE(lines.at(2), QStringLiteral("Turn 1"));
+    QCOMPARE(lines.count(TurnLog::rule()), 2);
+    QCOMPARE(lines.at(lines.lastIndexOf(TurnLog::rule()) + 1), QStringLiteral("Turn 2"));
+}
+
+void TestBattleWindow::aFullLogSaysSo()
+{
+    // A turn that does not fit the log is played, and the user is told it was not logged.
+    UiFixture fixture;
+    Battle battle(fixture);
+    auto* log = battle.window->findChild<LogView*>("log");
+    press(battle.window, "clearLog");
+    in<QComboBox>(battle.window, 1, "action")->setEditText(QStringLiteral("Growl"));
+    in<QComboBox>(battle.window, 2, "action")->setEditText(QStringLiteral("Growl"));
+    fixture.random.script(QList<float>(12, 0.0f));
+    press(battle.window, "resolveTurn");
+    const QString before = log->toPlainText();
+    // Room for a turn's entry, not for a rule and another one.
+    log->setCapacityLimit(log->byteCount() + 10);
+    press(battle.window, "resolveTurn");
+    QCOMPARE(fixture.messages.texts(), QStringList { BattleWindow::logFull() });
+    QCOMPARE(log->toPlainText(), before);
+    QCOMPARE(textOf(battle.window, 2, "attackStage"), QStringLiteral("-2"));
+    QCOMPARE(battle.window->findChild<QLabel*>("outcome")->text(),
+        QStringLiteral("The battle log is full."));
+    // Cleared, it logs again.
+    press(battle.window, "clearLog");
+    fixture.messages.messages.clear();
+    press(battle.window, "resolveTurn");
+    QCOMPARE(fixture.messages.texts(), QStringList());
+    QVERIFY(log->toPlainText().startsWith(QLatin1String("Turn 3")));
 }
 
 void TestBattleWindow::menuEntryAndCtrlBOpenOneWindow()
@@ -1137,7 +1207,7 @@ void TestBattleWindow::fitsTheScreen()
         qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
     battle.window->resize(smallest);
     QCoreApplication::processEvents();
-    auto* log = battle.window->findChild<QPlainTextEdit*>("log");
+    auto* log = battle.window->findChild<LogView*>("log");
     QVERIFY(log->viewport()->height() >= 15 * log->fontMetrics().lineSpacing());
     // At normal scaling nothing scrolls: the sides ask for all they need.
     if (ratio < 1.5) {

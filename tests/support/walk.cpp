@@ -3,6 +3,7 @@
 #include "tests/support/everywindow.h"
 #include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
+#include "ui/widgets/logview.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/mainwindow.h"
 
@@ -799,6 +800,8 @@ namespace {
                     add(text->toPlainText());
                 else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
                     add(plain->toPlainText());
+                else if (auto* log = qobject_cast<LogView*>(widget))
+                    add(log->toPlainText());
                 else
                     continue;
                 add(QString::number(widget->isVisible()));

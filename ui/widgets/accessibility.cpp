@@ -1,7 +1,8 @@
 #include "ui/widgets/accessibility.h"
 
 #include "ui/widgets/literaltext.h"
-
+#include "ui/widgets/logview.h"
+#include "ui/widgets/logviewinterface.h"
 #include "ui/widgets/tabcontainer.h"
 
 #include <QAbstractButton>
@@ -567,6 +568,8 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
 
     if (auto* list = qobject_cast<QComboBox*>(widget))
         return new ListInterface(list);
+    if (auto* log = qobject_cast<LogView*>(widget))
+        return new LogViewInterface(log);
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         // A spin box reads its own line edit.
         if (box->objectName() == QLatin1String("qt_spinbox_lineedit"))

@@ -11,6 +11,7 @@
 #include "ui/services/filedialogservice.h"
 #include "ui/services/messageservice.h"
 #include "ui/widgets/literaltext.h"
+#include "ui/widgets/logview.h"
 #include "ui/windows/battlelogview.h"
 #include "ui/windows/battlewindow.h"
 #include "ui/windows/rosterrecords.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -57,10 +59,14 @@ BattleDocument::BattleDocument(
     , m_context(context)
     , m_records(window, windows, context)
 {
-    connect(&window, &BattleWindow::turnStarting, this, [this] { m_turnBefore = record(); });
+    // A turn only adds to the log: its step is taken without the log's text.
+    connect(&window, &BattleWindow::turnStarting, this, [this] {
+        m_turnBefore = m_records.read(false);
+        m_turnLog = logMark();
+    });
     connect(&window, &BattleWindow::turnResolved, this, [this] {
         if (m_turnBefore)
-            step(*m_turnBefore, QStringLiteral("Resolve Turn"));
+            turnStep();
         m_turnBefore.reset();
     });
     window.installEventFilter(this);
@@ -95,6 +101,8 @@ void BattleDocument::watch(QWidget* window)
     }
     for (QPlainTextEdit* text : window->findChildren<QPlainTextEdit*>())
         connect(text, &QPlainTextEdit::textChanged, this, mark);
+    for (LogView* log : window->findChildren<LogView*>())
+        connect(log, &LogView::textChanged, this, mark);
     if (window != &m_window) {
         connect(window, &QWidget::windowTitleChanged, this, mark);
         // A sheet closed with its close box takes its Pokémon with it.
@@ -137,12 +145,62 @@ void BattleDocument::apply(const BattleRecord& battle)
 void BattleDocument::step(const BattleRecord& before, const QString& label)
 {
     m_history.record(before, record(), label);
+    m_stepLog = logMark();
     emit historyChanged();
+}
+
+void BattleDocument::turnStep()
+{
+    const QString label = QStringLiteral("Resolve Turn");
+    const BattleLogView& log = m_window.log();
+    const LogMark now = logMark();
+    const bool appended = now.revision == m_turnLog.revision;
+    BattleRecord after = m_records.read(false);
+    if (!appended || m_turnLog != m_stepLog
+        || !m_history.recordAppend(*m_turnBefore, after, log.textFrom(m_turnLog.length), label)) {
+        // The history holds another log than the one the turn added to: both are given whole.
+        after.log = log.text();
+        m_turnBefore->log = appended ? after.log.left(m_turnLog.length) : after.log;
+        m_history.record(*m_turnBefore, after, label);
+    }
+    m_stepLog = now;
+    emit historyChanged();
+}
+
+BattleDocument::CleanBattle BattleDocument::CleanBattle::of(const BattleRecord& battle)
+{
+    CleanBattle clean { battle, digest(battle.log) };
+    clean.battle.log.clear();
+    return clean;
+}
+
+bool BattleDocument::CleanBattle::matches(const BattleRecord& battle) const
+{
+    BattleRecord withoutLog = battle;
+    withoutLog.log.clear();
+    return withoutLog == this->battle && digest(battle.log) == logDigest;
+}
+
+QByteArray BattleDocument::CleanBattle::digest(const QString& log)
+{
+    // Two hashes of different seeds and the length: a long log is told apart in a fraction of
+    // the time a cryptographic digest takes, with no chance that matters of two logs agreeing.
+    QByteArray digest;
+    QDataStream out(&digest, QIODevice::WriteOnly);
+    out << qint64(log.size()) << quint64(qHash(QStringView(log), 0x9e3779b9u))
+        << quint64(qHash(QStringView(log), 0x85ebca6bu));
+    return digest;
+}
+
+BattleDocument::LogMark BattleDocument::logMark() const
+{
+    const BattleLogView& log = m_window.log();
+    return LogMark { log.revision(), log.length() };
 }
 
 void BattleDocument::cleanNow()
 {
-    m_clean = record();
+    m_clean = CleanBattle::of(record());
     setModified(false);
 }
 
@@ -240,6 +298,7 @@ void BattleDocument::take(const BattleRecord& battle, const QString& path)
     apply(battle);
     m_path = path;
     m_history.clear();
+    m_stepLog = LogMark {};
     emit historyChanged();
     cleanNow();
     refreshTitle();
@@ -280,7 +339,7 @@ bool BattleDocument::saveTo(const QString& path)
         return false;
     }
     m_path = path;
-    m_clean = battle;
+    m_clean = CleanBattle::of(battle);
     m_modified = true; // refreshed below either way
     setModified(false);
     refreshTitle();
@@ -296,7 +355,8 @@ void BattleDocument::undo()
     const std::optional<BattleRecord> after = m_history.redo();
     m_history.undo();
     apply(BattleRecordMerge::apply(current, *after, *before));
-    setModified(!m_clean || record() != *m_clean);
+    m_stepLog = LogMark {};
+    setModified(!m_clean || !m_clean->matches(record()));
     emit historyChanged();
 }
 
@@ -309,7 +369,8 @@ void BattleDocument::redo()
     const std::optional<BattleRecord> before = m_history.undo();
     m_history.redo();
     apply(BattleRecordMerge::apply(current, *before, *after));
-    setModified(!m_clean || record() != *m_clean);
+    m_stepLog = LogMark {};
+    setModified(!m_clean || !m_clean->matches(record()));
     emit historyChanged();
 }
 

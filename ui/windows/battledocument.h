@@ -6,6 +6,7 @@
 #include "ui/windows/battlerecords.h"
 #include "ui/windows/rosterwindow.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -68,6 +69,7 @@ private:
     void refreshTitle();
     void apply(const BattleRecord& battle);
     void step(const BattleRecord& before, const QString& label);
+    void turnStep();
     void cleanNow();
     bool saveTo(const QString& path);
     void readTeam(RosterWindow::Trainer trainer, const QString& text, const QString& source);
@@ -82,6 +84,24 @@ private:
     bool m_modified = false;
     bool m_applying = false;
     bool m_shown = false;
-    std::optional<BattleRecord> m_clean;
+    // The battle as last saved or opened, its log kept as a digest: a long log is not kept twice.
+    struct CleanBattle {
+        BattleRecord battle; // its log empty
+        QByteArray logDigest;
+        static CleanBattle of(const BattleRecord& battle);
+        bool matches(const BattleRecord& battle) const;
+        static QByteArray digest(const QString& log);
+    };
+    std::optional<CleanBattle> m_clean;
     std::optional<BattleRecord> m_turnBefore;
+    // The log as a revision and a length: the log of the battle the last step left, when the
+    // history has it so, and the log before the turn being played.
+    struct LogMark {
+        quint64 revision = 0;
+        qint64 length = -1;
+        bool operator==(const LogMark&) const = default;
+    };
+    LogMark logMark() const;
+    LogMark m_stepLog;
+    LogMark m_turnLog;
 };

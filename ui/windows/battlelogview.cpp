@@ -1,5 +1,7 @@
 #include "ui/windows/battlelogview.h"
 
+#include "calc/turnlog.h"
+#include "ui/widgets/logview.h"
 #include "ui/widgets/showncaption.h"
 
 #include <QAccessible>
@@ -8,27 +10,37 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
-#include <QPlainTextDocumentLayout>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QRegularExpression>
+#include <QStyle>
 
 #include <optional>
 
 namespace {
 
-// Between two entries.
-const QString& entryRule()
-{
-    static const QString rule(24, QChar(0x2500));
-    return rule;
-}
-
 // The log shows at least this many lines on every screen the window fits.
 constexpr int shownLines = 15;
+
+const QRegularExpression& turnHeading()
+{
+    static const QRegularExpression heading(
+        QStringLiteral("^Turn [0-9]+$"), QRegularExpression::MultilineOption);
+    return heading;
+}
+
+// The log with the rule older versions put before its first turn taken out.
+QString withoutLeadingRule(const QString& text)
+{
+    const QRegularExpressionMatch first = turnHeading().match(text);
+    if (!first.hasMatch())
+        return text;
+    const qsizetype heading = first.capturedStart();
+    const QString rule = TurnLog::rule() + QLatin1Char('\n');
+    const qsizetype ruleStart = heading - rule.size();
+    if (ruleStart != 0 || QStringView(text).mid(ruleStart, rule.size()) != rule)
+        return text;
+    return text.left(ruleStart) + text.mid(heading);
+}
 
 } // namespace
 
@@ -37,7 +49,7 @@ constexpr int shownLines = 15;
 // copy is still there; before the log is emptied or replaced the text is taken in full.
 class LogCopy final : public QMimeData {
 public:
-    LogCopy(const QPlainTextEdit* log, qsizetype length)
+    LogCopy(const LogView* log, qint64 length)
         : m_log(log)
         , m_length(length)
     {
@@ -53,7 +65,7 @@ public:
     {
         if (m_text)
             return;
-        QString text = m_log ? m_log->toPlainText().left(m_length) : QString();
+        QString text = m_log ? m_log->textRange(0, m_length) : QString();
         if (!text.isEmpty())
             text += QLatin1Char('\n');
         m_text = text;
@@ -69,24 +81,20 @@ protected:
     }
 
 private:
-    QPointer<const QPlainTextEdit> m_log;
-    qsizetype m_length;
+    QPointer<const LogView> m_log;
+    qint64 m_length;
     mutable std::optional<QString> m_text;
 };
 
 BattleLogView::BattleLogView(QWidget* parent)
     : QWidget(parent)
 {
-    m_log = new QPlainTextEdit(this);
+    m_log = new LogView(this);
     m_log->setObjectName(QStringLiteral("log"));
-    m_log->setDocument(freshDocument());
-    m_log->setReadOnly(true);
-    // Read with the keyboard as well as the mouse; Tab leaves it like any other control.
-    m_log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_log->setTabChangesFocus(true);
     m_log->setAccessibleName(QStringLiteral("Battle log"));
-    m_log->setMinimumHeight(
-        m_log->fontMetrics().lineSpacing() * shownLines + 2 * m_log->frameWidth() + 8);
+    // Lines are not wrapped: the room of a horizontal scroll bar is kept too.
+    m_log->setMinimumHeight(m_log->fontMetrics().lineSpacing() * shownLines
+        + 2 * m_log->frameWidth() + 8 + m_log->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_log->setMinimumWidth(m_log->fontMetrics().averageCharWidth() * 40);
 
     m_outcome = new QLabel(this);
@@ -121,36 +129,24 @@ BattleLogView::BattleLogView(QWidget* parent)
 // A copy on the clipboard outlives the window.
 BattleLogView::~BattleLogView() { keepCopy(); }
 
-QTextDocument* BattleLogView::freshDocument()
+bool BattleLogView::appendEntry(const QString& entry, const QString& summary)
 {
-    // The log's own, not the box's: replacing it leaves the freeing to the log.
-    auto* document = new QTextDocument(this);
-    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-    // Every turn is kept; an undo history of the appends would only grow with them.
-    document->setUndoRedoEnabled(false);
-    return document;
+    QString text = entry;
+    if (!m_log->isEmpty())
+        text.prepend(TurnLog::rule() + QLatin1Char('\n'));
+    if (!add(text, summary))
+        return false;
+    m_holdsTurn = true;
+    return true;
 }
 
-void BattleLogView::append(const QString& entry, const QString& summary)
+bool BattleLogView::appendLine(const QString& line) { return add(line, line); }
+
+bool BattleLogView::add(const QString& text, const QString& summary)
 {
-    // One block a turn, its lines kept apart by line separators: a block costs more than a
-    // turn's text, and a document of blocks a line would hold several times its text.
-    QString block = entry;
-    block.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    if (!m_empty)
-        block.prepend(entryRule() + QChar::LineSeparator);
-    QTextCursor end(m_log->document());
-    end.movePosition(QTextCursor::End);
-    if (!m_empty)
-        end.insertBlock();
-    end.insertText(block);
-    if (!m_empty)
-        m_text += QLatin1Char('\n') + entryRule() + QLatin1Char('\n');
-    m_text += entry;
-    m_empty = false;
-    m_log->moveCursor(QTextCursor::End);
-    m_log->ensureCursorVisible();
-    say(summary);
+    const bool added = m_log->append(m_log->isEmpty() ? text : QLatin1Char('\n') + text);
+    say(added ? summary : QStringLiteral("The battle log is full."));
+    return added;
 }
 
 void BattleLogView::say(const QString& summary)
@@ -162,23 +158,34 @@ void BattleLogView::say(const QString& summary)
     QAccessible::updateAccessibility(&event);
 }
 
-QString BattleLogView::text() const { return m_text; }
+QString BattleLogView::text() const { return m_log->toPlainText(); }
+
+qint64 BattleLogView::length() const { return m_log->length(); }
+
+QString BattleLogView::textFrom(qint64 length) const
+{
+    return m_log->textRange(length, m_log->length());
+}
+
+quint64 BattleLogView::revision() const { return m_log->revision(); }
 
 void BattleLogView::setText(const QString& text)
 {
-    if (!m_empty && text == m_text)
+    const QString shown = withoutLeadingRule(text);
+    const QString current = m_log->toPlainText();
+    if (shown == current)
         return;
-    clear();
-    if (text.isEmpty())
-        return;
-    m_text = text;
-    QString blocks = text;
-    blocks.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    // Each turn's block starts at its rule again.
-    const QString rule = QChar::LineSeparator + entryRule() + QChar::LineSeparator;
-    blocks.replace(rule, QChar::ParagraphSeparator + entryRule() + QChar::LineSeparator);
-    m_log->setPlainText(blocks);
-    m_empty = false;
+    keepCopy();
+    // An undo takes the log back and a redo adds to it: the text both share stays.
+    if (current.startsWith(shown))
+        m_log->truncate(shown.size());
+    else if (shown.startsWith(current))
+        m_log->append(shown.mid(current.size()));
+    else
+        m_log->setPlainText(shown);
+    m_holdsTurn = turnHeading().match(shown).hasMatch();
+    if (m_log->length() != shown.size())
+        say(QStringLiteral("The battle log is full."));
 }
 
 void BattleLogView::copy()
@@ -186,7 +193,7 @@ void BattleLogView::copy()
     // Emptied first so nothing of an earlier copy outlives this one.
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    auto* copied = new LogCopy(m_log, m_empty ? 0 : m_log->document()->characterCount() - 1);
+    auto* copied = new LogCopy(m_log, m_log->length());
     m_copied = copied;
     clipboard->setMimeData(copied);
 }
@@ -200,13 +207,8 @@ void BattleLogView::keepCopy()
 void BattleLogView::clear()
 {
     keepCopy();
-    // A fresh document shows at once; the old one, with every turn in it, is freed once the
-    // window has been painted empty, so a long battle is not freed while the user waits.
-    QTextDocument* old = m_log->document();
-    m_log->setDocument(freshDocument());
-    old->deleteLater();
-    m_text.clear();
-    m_empty = true;
+    m_log->clear();
+    m_holdsTurn = false;
     m_outcome->clear();
 }
 

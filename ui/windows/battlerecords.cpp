@@ -49,10 +49,10 @@ const RosterRecord& BattleRecords::freshSheet(RosterWindow::Trainer trainer) con
     return *fresh;
 }
 
-BattleRecord BattleRecords::read() const
+BattleRecord BattleRecords::read(bool withLog) const
 {
     BattleRecord battle;
-    const BattleWindow::Snapshot shown = m_battle.snapshot();
+    const BattleWindow::Snapshot shown = m_battle.snapshot(withLog);
     for (int index = 0; index < 2; ++index) {
         const RosterWindow::Trainer trainer = trainerOf(index);
         RosterRecord& roster = battle.trainers.at(index);

@@ -13,7 +13,9 @@ class BattleRecords {
 public:
     BattleRecords(BattleWindow& battle, WindowDirectory& windows, const UiContext& context);
 
-    BattleRecord read() const;
+    // Without the log, its text is left empty: the battle of a turn is read in a time of its
+    // own, however long the log.
+    BattleRecord read(bool withLog = true) const;
     // Puts the battle into the windows: the sheets it holds open are opened, a closed sheet's
     // window shows it fresh; the sides follow their sheets again where they did.
     void apply(const BattleRecord& battle);

@@ -119,6 +119,11 @@ void BattleWindow::buildLayout()
     column->addLayout(buttons);
     column->addWidget(m_log, 1);
 
+    fitScreen();
+}
+
+void BattleWindow::fitScreen()
+{
     // The whole window on the screen it opens on, the log with its lines at least.
     if (QScreen* shown = screen()) {
         const QSize room = shown->availableGeometry().size() - frameAllowance;
@@ -207,8 +212,7 @@ void BattleWindow::cameIn(SideId side)
     }
     refreshConditions(side);
     refreshActions(side);
-    const QString line = TurnLog::cameIn(battler, side);
-    m_log->append(line, line);
+    logLine(TurnLog::cameIn(battler, side));
 }
 
 void BattleWindow::wentOut(SideId side, int tab)
@@ -223,9 +227,8 @@ void BattleWindow::wentOut(SideId side, int tab)
 
 void BattleWindow::linkEnded(SideId side)
 {
-    const QString line = TurnLog::trainerName(side)
-        + QStringLiteral(": another Pokémon was typed in; the side no longer follows the sheet.");
-    m_log->append(line, line);
+    logLine(TurnLog::trainerName(side)
+        + QStringLiteral(": another Pokémon was typed in; the side no longer follows the sheet."));
 }
 
 void BattleWindow::refreshActions(SideId side)
@@ -287,9 +290,22 @@ void BattleWindow::showTurn(const TurnResult& result)
         showSide(side, result);
     QString entry = TurnLog::entry(result);
     entry.chop(1); // the log starts each entry on a line of its own
-    m_log->append(entry, TurnLog::summary(result));
+    if (!m_log->appendEntry(entry, TurnLog::summary(result)))
+        m_context.messages.show(this, logFull());
     for (const SideId side : bothSides)
         refreshActions(side);
+}
+
+void BattleWindow::logLine(const QString& line)
+{
+    if (!m_log->appendLine(line))
+        m_context.messages.show(this, logFull());
+}
+
+QString BattleWindow::logFull()
+{
+    return QStringLiteral("The battle log is full: this was played but not logged. Copy Log and "
+                          "Clear Log make room for the next turns.");
 }
 
 void BattleWindow::showSide(SideId side, const TurnResult& result)
@@ -332,7 +348,7 @@ void BattleWindow::writeToSheet(RosterWindow& roster, const SheetWriteBack& writ
         roster.setChecked(tab, RosterField::LeechSeed, *write.leechSeeded);
 }
 
-BattleWindow::Snapshot BattleWindow::snapshot() const
+BattleWindow::Snapshot BattleWindow::snapshot(bool withLog) const
 {
     Snapshot snapshot;
     for (const SideId side : bothSides) {
@@ -342,7 +358,8 @@ BattleWindow::Snapshot BattleWindow::snapshot() const
         snapshot.levels.at(index) = link(side).levels();
     }
     snapshot.state = m_state;
-    snapshot.log = m_log->text();
+    if (withLog)
+        snapshot.log = m_log->text();
     return snapshot;
 }
 
@@ -361,7 +378,12 @@ void BattleWindow::restore(const Snapshot& snapshot)
         refreshActions(side);
 }
 
-void BattleWindow::setMenuBar(QMenuBar* bar) { layout()->setMenuBar(bar); }
+void BattleWindow::setMenuBar(QMenuBar* bar)
+{
+    layout()->setMenuBar(bar);
+    // The menu bar takes room above the sides: the window grows by it where the screen lets it.
+    fitScreen();
+}
 
 std::optional<int> BattleWindow::linkedTab(SideId side) const { return link(side).tab(); }
 

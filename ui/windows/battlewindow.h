@@ -42,7 +42,12 @@ public:
         QString log;
         bool operator==(const Snapshot&) const = default;
     };
-    Snapshot snapshot() const;
+    // Without the log, it leaves the log's text empty and is built in a time of its own.
+    Snapshot snapshot(bool withLog = true) const;
+    // The log, which keeps its text once.
+    const BattleLogView& log() const { return *m_log; }
+    // What the window says when the log is full.
+    static QString logFull();
     // The sides, levels, battle and log as the snapshot holds them; the sides then follow no
     // sheet until a Pokémon is made Active on it.
     void restore(const Snapshot& snapshot);
@@ -64,6 +69,7 @@ protected:
 
 private:
     void buildLayout();
+    void fitScreen();
     void setTabOrder();
     void watchForEnter(QWidget* control);
     void rosterOpened(QWidget* window);
@@ -77,6 +83,7 @@ private:
     void refreshActions(SideId side);
     void refreshConditions(SideId side);
 
+    void logLine(const QString& line);
     void refuse(const InputRefusal& refusal);
     void showTurn(const TurnResult& result);
     void showSide(SideId side, const TurnResult& result);
