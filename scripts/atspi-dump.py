@@ -207,9 +207,10 @@ def find_named(node, name, depth=0):
     return None
 
 
-# What the Battle Round's log was heard to insert. The listener is registered as soon as the
-# program is on the bus: the program learns of a new listener only some time later, and a turn
-# played before it has would be heard by nobody.
+# What the Battle Round's log was heard to insert. The listener is registered before the program
+# starts, so that the program finds it among the registered listeners when it joins the bus: one
+# registered later reaches the program only by a signal, which under load can come after the turn,
+# and a turn played before the program knows of a listener is heard by nobody.
 LOG_INSERTS = []
 
 
@@ -252,7 +253,10 @@ def hear_a_turn(app, faults):
         context.iteration(False)
         time.sleep(0.05)
     if not any("Turn 1" in text for text in inserted):
-        faults.append("Battle Round: no new log entry was heard after Enter")
+        log = find_named(window, "Battle log")
+        shown = log.queryText().getText(0, -1) if log is not None else ""
+        played = "played, but" if "Turn 1" in shown else "not played, and"
+        faults.append(f"Battle Round: the turn was {played} no new log entry was heard after Enter")
 
 
 def main():
@@ -267,12 +271,12 @@ def main():
     # never starts while they are still being started.
     wait_for("the accessibility registry", 60,
              lambda: pyatspi.Registry.getDesktop(0) is not None)
+    pyatspi.Registry.registerEventListener(hear_log_inserts, "object:text-changed:insert")
     process = subprocess.Popen([program], env=environment)
     try:
         # A sanitizer build on a loaded machine takes its time to come up.
         app = wait_for("the program on the accessibility bus", 120,
                        lambda: application_of(process.pid))
-        pyatspi.Registry.registerEventListener(hear_log_inserts, "object:text-changed:insert")
         reader = TreeReader()
         # The splash is up first, alone; it makes way for the main window by itself.
         reader.read_application(app)
