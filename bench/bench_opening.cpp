@@ -8,7 +8,7 @@
 // first message box of a process, the main window's refusal of Work without a level, against
 // a bare QMessageBox with the same text over the same window.
 //
-//   bench_opening [--rounds=21] [--first-rounds=11]
+//   bench_opening [--rounds=21] [--first-rounds=11] [--windows=mnuPT,mnuAcc,...] [--no-box]
 
 #include "bench/summary.h"
 #include "bench/user/userdriver.h"
@@ -254,6 +254,8 @@ int main(int argc, char* argv[])
     Qt::WindowFlags flags;
     bool fixed = true;
     QString box;
+    QStringList only;
+    bool firstBoxes = true;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QLatin1String("--rounds=")))
             rounds = std::max(3, argument.mid(9).toInt());
@@ -272,7 +274,15 @@ int main(int argc, char* argv[])
             fixed = argument.mid(8).toInt() != 0;
         else if (argument.startsWith(QLatin1String("--first-box=")))
             box = argument.mid(12);
+        else if (argument.startsWith(QLatin1String("--windows=")))
+            only = argument.mid(10).split(u',', Qt::SkipEmptyParts);
+        else if (argument == QLatin1String("--no-box"))
+            firstBoxes = false;
     }
+    // The menu entries measured: all of them unless named.
+    const auto measured = [&](const Entry& entry) {
+        return only.isEmpty() || only.contains(QLatin1String(entry.action));
+    };
     if (!firstOf.isEmpty())
         return firstOpening(firstOf, floor, Shape { size, flags, fixed });
     if (!box.isEmpty())
@@ -290,6 +300,8 @@ int main(int argc, char* argv[])
 
     for (qsizetype e = 0; e < entries().size(); ++e) {
         const Entry& entry = entries()[e];
+        if (!measured(entry))
+            continue;
         QAction* action = program.user.menuEntry(QLatin1String(entry.action));
         QAction* floorAction = floorFor(program, entry, shapes[e]);
         const QStringList floorWindows
@@ -321,6 +333,8 @@ int main(int argc, char* argv[])
 
     for (qsizetype e = 0; e < entries().size(); ++e) {
         const Entry& entry = entries()[e];
+        if (!measured(entry))
+            continue;
         const QStringList shape {
             QStringLiteral("--size=%1x%2").arg(shapes[e].size.width()).arg(shapes[e].size.height()),
             QStringLiteral("--flags=%1").arg(shapes[e].flags.toInt())
@@ -340,6 +354,8 @@ int main(int argc, char* argv[])
             1.5, spread(first));
     }
 
+    if (!firstBoxes)
+        return 0;
     Samples boxMs, bareMs;
     for (int round = 0; round < firstRounds; ++round) {
         boxMs.append(runChild({ QStringLiteral("--first-box=program") }));

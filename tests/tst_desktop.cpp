@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -30,6 +31,8 @@ private slots:
     void rostersComeAboveTheMainWindow_data();
     void rostersComeAboveTheMainWindow();
     void openWindowComesToTheFront();
+    void windowOnScreenShowsItsPicture_data();
+    void windowOnScreenShowsItsPicture();
 };
 
 namespace {
@@ -132,6 +135,30 @@ MainWindow* startMain(UiFixture& fixture)
     if (!QTest::qWaitForWindowExposed(main, settleTime) || !activateOnDesktop(main))
         return nullptr;
     return main;
+}
+
+// What the X server shows of the window, and the window's own picture of itself.
+QImage onScreen(QWidget* window)
+{
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ownPicture(QWidget* window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The windows the directory keeps ready: built, not shown and not yet named.
+int spares()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count
+            += !widget->isVisible() && widget->objectName().isEmpty() && !widget->inherits("QMenu");
+    return count;
 }
 
 } // namespace
@@ -279,6 +306,48 @@ void TestDesktop::openWindowComesToTheFront()
     QVERIFY2(settles([accuracy] { return inFront(accuracy); }), qPrintable(stackingNames()));
     QVERIFY2(settles([accuracy] { return accuracy->isActiveWindow(); }),
         "the accuracy finder is not the active window");
+}
+
+void TestDesktop::windowOnScreenShowsItsPicture_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("keptReady");
+    for (const bool kept : { true, false }) {
+        const char* how = kept ? ", kept ready" : ", built on the spot";
+        QTest::addRow("Trainer 1%s", how) << "mnuPT"
+                                          << "ctrl+t" << WindowNames::trainerOne() << kept;
+        QTest::addRow("accuracy finder%s", how) << "mnuAcc"
+                                                << "ctrl+a" << WindowNames::accuracy() << kept;
+        QTest::addRow("Battle Round%s", how) << "mnuBattle"
+                                             << "ctrl+b" << WindowNames::battle() << kept;
+    }
+}
+
+// A window kept ready was painted into its own backing store before it was shown; once on
+// screen, the screen shows the window as it draws itself, kept ready or built on the spot.
+void TestDesktop::windowOnScreenShowsItsPicture()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, keys);
+    QFETCH(QString, window);
+    QFETCH(bool, keptReady);
+    // A text cursor that blinks would make the two pictures differ by chance.
+    QApplication::setCursorFlashTime(0);
+    UiFixture fixture;
+    MainWindow* main = startMain(fixture);
+    QVERIFY2(main, "the main window never became the active one");
+    if (keptReady) {
+        fixture.directory.keepSparesReady();
+        QVERIFY2(settles([] { return spares() >= 6; }), "the spares were never built");
+    }
+    QVERIFY2(runByKeys(main, entry, keys), qPrintable(keys + " never reached the main window"));
+    QWidget* shown = fixture.directory.find(window);
+    QVERIFY2(shown, qPrintable(entry + QStringLiteral(" did not open ") + window));
+    QVERIFY(QTest::qWaitForWindowExposed(shown, settleTime));
+    QVERIFY2(settles([shown] { return onScreen(shown) == ownPicture(shown); }),
+        "the screen does not show the window's picture");
 }
 
 QTEST_MAIN(TestDesktop)

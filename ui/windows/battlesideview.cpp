@@ -114,6 +114,11 @@ void BattleSideView::build()
             EditableList::prepare(list);
             removeLengthLimit(list->lineEdit());
             list->addItems(entriesOf(place.field));
+            // The entries of every list but the actions stay as they are: sized to them once,
+            // the list keeps the width its first showing would give it, and is not measured
+            // over all its entries again when the window is first shown.
+            if (place.field != SideField::Action)
+                list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             EditableList::showText(list, QString());
             connect(list->lineEdit(), &QLineEdit::textEdited, this,
                 [this, place] { emit edited(place.field); });
