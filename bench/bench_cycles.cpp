@@ -136,14 +136,14 @@ int main(int argc, char* argv[])
             steps.end());
     }
     // The spare the program builds when idle after a window is gone is ready before a user's
-    // next click; the cycle waits for it as the user would.
-    const auto spareReady = [](const QString& name) {
-        return [name] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (widget->objectName() == name && !widget->isVisible())
-                    return true;
-            }
-            return false;
+    // next click; the cycle waits for it as the user would. A spare bears no window's name until
+    // it is shown, so only the directory knows it; a program without spares has none to wait for.
+    const auto spareReady = [&directory](const QString& name) {
+        return [&directory, name] {
+            if constexpr (requires { directory.hasSpare(name); })
+                return directory.hasSpare(name);
+            else
+                return true;
         };
     };
     const double heapAtStart = static_cast<double>(heapInUseBytes());

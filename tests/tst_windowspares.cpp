@@ -120,9 +120,11 @@ void TestWindowSpares::openingShowsTheSpare()
     QTRY_VERIFY(spareOf(name));
     const QPointer<QWidget> spare = spareOf(name);
     QVERIFY(topLevelsNamed(name).isEmpty());
+    QVERIFY(ui.directory.hasSpare(name));
     open(ui.directory);
     QCOMPARE(ui.directory.find(name), spare.data());
     QVERIFY(spare->isVisible());
+    QVERIFY(!ui.directory.hasSpare(name));
     // None is kept of a window that is open.
     settle();
     QCOMPARE(topLevelsNamed(name).size(), 1);

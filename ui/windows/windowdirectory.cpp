@@ -302,3 +302,8 @@ QWidget* WindowDirectory::find(const QString& objectName) const
 {
     return m_windows.value(objectName).data();
 }
+
+bool WindowDirectory::hasSpare(const QString& objectName) const
+{
+    return !m_spares.value(objectName).isNull();
+}

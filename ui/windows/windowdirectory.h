@@ -62,6 +62,8 @@ public:
     // a window is gone. A window taken from them is as new as one built on the spot: nothing
     // reaches a window before it is shown.
     void keepSparesReady();
+    // Whether a window that will bear that objectName once shown waits built ahead.
+    bool hasSpare(const QString& objectName) const;
 
 signals:
     // A window was created and is about to show for the first time.
