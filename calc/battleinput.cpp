@@ -7,6 +7,8 @@
 #include "data/movecatalogue.h"
 #include "data/typelist.h"
 
+#include <QSet>
+
 #include <array>
 
 namespace {
@@ -531,26 +533,37 @@ QString switchText(const PokemonTexts& pokemon) { return switchPrefix + nameFrom
 
 QStringList actionChoices(const PokemonTexts& pokemon, std::span<const SwitchChoice> switches)
 {
+    // The catalogue's part of the list is the same for every Pokémon and every turn.
+    static const QStringList catalogue = [] {
+        QStringList names;
+        for (const MoveRecord& record : MoveCatalogue::records())
+            names << MoveCatalogue::text(record.name);
+        return names;
+    }();
     QStringList choices;
+    // Asked of every entry for both sides at each turn: looked up, not searched for.
+    QSet<QString> listed;
+    const auto add = [&](const QString& entry) {
+        if (!entry.isEmpty() && !listed.contains(entry)) {
+            listed.insert(entry);
+            choices << entry;
+        }
+    };
     int hp = 0;
     const bool fainted = readWhole(pokemon.hpNow, hp) == WholeNumber::Read && hp == 0;
     if (!fainted) {
+        choices.reserve(
+            catalogue.size() + moveSlotCount + 1 + static_cast<qsizetype>(switches.size()));
+        listed.reserve(catalogue.size() + moveSlotCount + 1);
         for (const MoveSlotTexts& slot : pokemon.moves) {
-            QString entry;
             if (const std::optional<int> move = findMove(slot.move))
-                entry = MoveCatalogue::text(MoveTable::at(*move).record->name);
+                add(MoveCatalogue::text(MoveTable::at(*move).record->name));
             else if (slot.move.trimmed().compare(metronomeName, Qt::CaseInsensitive) == 0)
-                entry = metronomeName;
-            if (!entry.isEmpty() && !choices.contains(entry))
-                choices << entry;
+                add(metronomeName);
         }
-        for (const MoveRecord& record : MoveCatalogue::records()) {
-            const QString entry = MoveCatalogue::text(record.name);
-            if (!choices.contains(entry))
-                choices << entry;
-        }
-        if (!choices.contains(metronomeName))
-            choices << metronomeName;
+        for (const QString& entry : catalogue)
+            add(entry);
+        add(metronomeName);
     }
     for (const SwitchChoice& choice : switches)
         choices << switchText(choice.pokemon);
