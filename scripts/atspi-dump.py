@@ -246,17 +246,36 @@ def hear_a_turn(app, faults):
     wait_for("the Battle Round to be active with the focus in a Level box", 60,
              lambda: window.getState().contains(pyatspi.STATE_ACTIVE)
              and level.getState().contains(pyatspi.STATE_FOCUSED))
-    subprocess.run(["xdotool", "key", "Return"], timeout=60, check=True)
+    log = find_named(window, "Battle log")
+
+    def played():
+        return log is not None and "Turn 1" in log.queryText().getText(0, -1)
+
     context = GLib.MainContext.default()
-    deadline = time.monotonic() + 60
-    while time.monotonic() < deadline and not any("Turn 1" in text for text in inserted):
-        context.iteration(False)
-        time.sleep(0.05)
-    if not any("Turn 1" in text for text in inserted):
-        log = find_named(window, "Battle log")
-        shown = log.queryText().getText(0, -1) if log is not None else ""
-        played = "played, but" if "Turn 1" in shown else "not played, and"
-        faults.append(f"Battle Round: the turn was {played} no new log entry was heard after Enter")
+
+    def wait_until(condition, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and not condition():
+            context.iteration(False)
+            time.sleep(0.05)
+        return condition()
+
+    subprocess.run(["xdotool", "key", "Return"], timeout=60, check=True)
+    # On a machine loaded with other tests, the X server has at times given a key pressed
+    # right after the window became active to no window at all; a user whose key went
+    # nowhere presses it again, and so does the check, saying so. What the screen reader
+    # hears is checked on the turn that was played, either way.
+    if not wait_until(played, 15):
+        print("atspi-dump: note: the first Enter did not reach the Battle Round; pressing again",
+              file=sys.stderr)
+        level.queryComponent().grabFocus()
+        wait_for("the focus back in the Level box", 60,
+                 lambda: level.getState().contains(pyatspi.STATE_FOCUSED))
+        subprocess.run(["xdotool", "key", "Return"], timeout=60, check=True)
+    heard = wait_until(lambda: any("Turn 1" in text for text in inserted), 60)
+    if not heard:
+        state = "played, but" if played() else "not played, and"
+        faults.append(f"Battle Round: the turn was {state} no new log entry was heard after Enter")
 
 
 def main():
