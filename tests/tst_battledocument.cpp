@@ -2,6 +2,7 @@
 #include "calc/fixedseedrandomsource.h"
 #include "io/battledice.h"
 #include "io/battlefile.h"
+#include "tests/support/randomtexts.h"
 #include "tests/support/recordingmessageservice.h"
 #include "tests/support/scriptedfiledialogs.h"
 #include "ui/look/programfont.h"
@@ -148,15 +149,6 @@ void setUpBattle(Program& program)
 void resolve(Program& program)
 {
     program.battle->findChild<QPushButton*>(QStringLiteral("resolveTurn"))->click();
-}
-
-std::uint32_t propertySeed()
-{
-    bool ok = false;
-    const std::uint32_t seed = qEnvironmentVariable("DK_PROPERTY_SEED").toUInt(&ok);
-    const std::uint32_t chosen = ok ? seed : 20261222u;
-    qInfo("property seed %u (replay with DK_PROPERTY_SEED=%u)", chosen, chosen);
-    return chosen;
 }
 
 // A text of one to a dozen characters of every kind: JSON's own signs, controls, NUL, line and
@@ -371,7 +363,7 @@ void TestBattleDocument::fillAndSave(Program& program, const QString& path)
 
 void TestBattleDocument::saveThenOpenGivesBackEveryField()
 {
-    const std::uint32_t seed = propertySeed();
+    const std::uint32_t seed = RandomTexts::propertySeed();
     std::mt19937 engine(seed);
     for (int round = 0; round < 4; ++round) {
         Program program;

@@ -4,6 +4,7 @@
 #include "io/battledice.h"
 #include "io/battlefile.h"
 #include "tests/support/battlesample.h"
+#include "tests/support/randomtexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,15 +44,6 @@ private slots:
 };
 
 namespace {
-
-std::uint32_t propertySeed()
-{
-    bool ok = false;
-    const std::uint32_t seed = qEnvironmentVariable("DK_PROPERTY_SEED").toUInt(&ok);
-    const std::uint32_t chosen = ok ? seed : 20261222u;
-    qInfo("property seed %u (replay with DK_PROPERTY_SEED=%u)", chosen, chosen);
-    return chosen;
-}
 
 std::uint32_t below(std::mt19937& engine, std::uint32_t bound) { return engine() % bound; }
 
@@ -301,7 +293,7 @@ void TestBattleFile::randomTextsComeBackUnchanged()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const std::uint32_t seed = propertySeed();
+    const std::uint32_t seed = RandomTexts::propertySeed();
     std::mt19937 engine(seed);
     for (int round = 0; round < 25; ++round) {
         const BattleRecord battle = randomBattle(engine);

@@ -11,6 +11,7 @@
 #include "data/movecatalogue.h"
 #include "data/typelist.h"
 #include "tests/battlefixture.h"
+#include "tests/support/randomtexts.h"
 
 #include <QTest>
 
@@ -1329,15 +1330,6 @@ void TestBattleTurn::everyCatalogueMoveIsInTheFinder()
 
 namespace {
 
-std::uint32_t propertySeed()
-{
-    bool ok = false;
-    const std::uint32_t seed = qEnvironmentVariable("DK_PROPERTY_SEED").toUInt(&ok);
-    const std::uint32_t chosen = ok ? seed : 20261222u;
-    qInfo("property seed %u (replay with DK_PROPERTY_SEED=%u)", chosen, chosen);
-    return chosen;
-}
-
 QString typeText(int type) { return type < 0 ? QString() : TypeList::names().at(type); }
 
 const MoveOutcome& outcomeOf(const TurnResult& result, SideId user)
@@ -1352,7 +1344,7 @@ const MoveOutcome& outcomeOf(const TurnResult& result, SideId user)
 // the same numbers, a critical hit included.
 void TestBattleTurn::stagesZeroGiveTheMainWindowsDamage()
 {
-    std::mt19937 engine(propertySeed());
+    std::mt19937 engine(RandomTexts::propertySeed());
     std::vector<int> formulaMoves;
     for (int index = 0; index < MoveTable::size(); ++index) {
         if (MoveTable::at(index).usesFormula)
@@ -1422,7 +1414,7 @@ void TestBattleTurn::stagesZeroGiveTheMainWindowsDamage()
 // the counts stepped, and the roll hits as the finder says.
 void TestBattleTurn::chanceIsTheAccuracyFindersChance()
 {
-    std::mt19937 engine(propertySeed());
+    std::mt19937 engine(RandomTexts::propertySeed());
     const QStringList names = MoveCatalogue::names();
     std::uniform_int_distribution<int> pickMove(0, static_cast<int>(names.size()) - 1);
     std::uniform_int_distribution<int> count(0, 6);

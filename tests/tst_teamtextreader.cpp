@@ -90,15 +90,6 @@ const char* const simulatorTeam = "=== [gen1ou] Forum battle ===\r\n"
                                   "EVs: 0 HP / 0 Atk / 0 Def / 0 SpA / 0 Spe\r\n"
                                   "- Growl\r\n";
 
-std::uint32_t propertySeed()
-{
-    bool ok = false;
-    const std::uint32_t seed = qEnvironmentVariable("DK_PROPERTY_SEED").toUInt(&ok);
-    const std::uint32_t chosen = ok ? seed : 20261222u;
-    qInfo("property seed %u (replay with DK_PROPERTY_SEED=%u)", chosen, chosen);
-    return chosen;
-}
-
 // A team text as people paste them: lines the reader takes and, in a text that is not clean,
 // lines it refuses and fragments of anything; blank lines and headers between the Pokémon.
 QString randomTeamText(RandomTexts::Engine& engine)
@@ -549,7 +540,7 @@ void TestTeamTextReader::readsEveryLineEnd()
 // back as they are, or takes none and says why.
 void TestTeamTextReader::randomTextsAreTakenWholeOrNotAtAll()
 {
-    RandomTexts::Engine engine(propertySeed());
+    RandomTexts::Engine engine(RandomTexts::propertySeed());
     int taken = 0;
     for (int round = 0; round < 400; ++round) {
         const QString text = randomTeamText(engine);

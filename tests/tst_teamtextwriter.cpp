@@ -67,15 +67,6 @@ RosterEntry pikachu()
                                    "\n- Double-Edge\n- Pay Day"));
 }
 
-std::uint32_t propertySeed()
-{
-    bool ok = false;
-    const std::uint32_t seed = qEnvironmentVariable("DK_PROPERTY_SEED").toUInt(&ok);
-    const std::uint32_t chosen = ok ? seed : 20261222u;
-    qInfo("property seed %u (replay with DK_PROPERTY_SEED=%u)", chosen, chosen);
-    return chosen;
-}
-
 using Sheet = QList<RosterEntry>;
 
 } // namespace
@@ -239,7 +230,7 @@ void TestTeamTextWriter::keepsEveryFieldOfTheSheet()
 // Any sheet a user may type comes back field for field.
 void TestTeamTextWriter::keepsRandomSheets()
 {
-    RandomTexts::Engine engine(propertySeed());
+    RandomTexts::Engine engine(RandomTexts::propertySeed());
     const auto species = SpeciesTable::entries();
     const auto moves = MovePp::entries();
     QStringList words { "Paralyzed", "Burned", "Sleeping", "Attack1", "Attack3", "Fire",

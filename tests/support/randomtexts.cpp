@@ -1,6 +1,17 @@
 #include "tests/support/randomtexts.h"
 
+#include <QtGlobal>
+
 namespace RandomTexts {
+
+std::uint32_t propertySeed()
+{
+    bool ok = false;
+    const std::uint32_t seed = qEnvironmentVariable("DK_PROPERTY_SEED").toUInt(&ok);
+    const std::uint32_t chosen = ok ? seed : 20261222u;
+    qInfo("property seed %u (replay with DK_PROPERTY_SEED=%u)", chosen, chosen);
+    return chosen;
+}
 
 int below(Engine& engine, int bound)
 {

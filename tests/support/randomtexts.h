@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <random>
 
 // Seeded choices and the texts a walk types and pastes: every one a function of the engine's
@@ -11,6 +12,10 @@
 namespace RandomTexts {
 
 using Engine = std::mt19937;
+
+// The seed of a property test: DK_PROPERTY_SEED when set, a fixed one otherwise; printed, so that
+// a failing run can be replayed.
+std::uint32_t propertySeed();
 
 // A whole number from 0 to bound - 1.
 int below(Engine& engine, int bound);
