@@ -275,7 +275,15 @@ def hear_a_turn(app, faults):
     heard = wait_until(lambda: any("Turn 1" in text for text in inserted), 60)
     if not heard:
         state = "played, but" if played() else "not played, and"
-        faults.append(f"Battle Round: the turn was {state} no new log entry was heard after Enter")
+        # What was on screen then, with any message's text, says where the key went.
+        shown = []
+        for index in range(app.childCount):
+            child = app.getChildAtIndex(index)
+            if child is not None:
+                active = " (active)" if child.getState().contains(pyatspi.STATE_ACTIVE) else ""
+                shown.append(f"{child.name!r}{active}: {child.description!r}")
+        faults.append(f"Battle Round: the turn was {state} no new log entry was heard after Enter;"
+                      f" windows: {'; '.join(shown)}")
 
 
 def main():
