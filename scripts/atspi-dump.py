@@ -179,12 +179,17 @@ def check_active_marker(app):
 
 
 def press(keys, window_title):
-    # No window manager runs, so the main window is given the keyboard directly, once it is
-    # mapped; xdotool finds nothing before that.
-    command = ["xdotool", "search", "--onlyvisible", "--limit", "1", "--name",
-               f"^{window_title}$", "windowfocus", "key", "--clearmodifiers", keys]
-    wait_for(f"{window_title} to take {keys}", 120,
-             lambda: subprocess.run(command, timeout=30, stderr=subprocess.DEVNULL).returncode == 0)
+    # No window manager runs, so the window is given the keyboard directly, once it is mapped;
+    # xdotool finds nothing before that.
+    focus = ["xdotool", "search", "--onlyvisible", "--limit", "1", "--name",
+             f"^{window_title}$", "windowfocus", "--sync"]
+    wait_for(f"{window_title} to take the keyboard", 120,
+             lambda: subprocess.run(focus, timeout=30, stderr=subprocess.DEVNULL).returncode == 0)
+    # Pressed on the X server's own keyboard, not sent to the window found: xdotool sends the
+    # keys of a chord to a window it was given as events of their own once that window has lost
+    # the focus, so when a shortcut opens a window that takes the focus, the releases never reach
+    # the server, which then holds Control down for every key after it.
+    subprocess.run(["xdotool", "key", "--clearmodifiers", keys], timeout=60, check=True)
 
 
 # A turn put into the Battle Round as a screen reader's user does, each field written through
@@ -261,17 +266,7 @@ def hear_a_turn(app, faults):
         return condition()
 
     subprocess.run(["xdotool", "key", "Return"], timeout=60, check=True)
-    # On a machine loaded with other tests, the X server has at times given a key pressed
-    # right after the window became active to no window at all; a user whose key went
-    # nowhere presses it again, and so does the check, saying so. What the screen reader
-    # hears is checked on the turn that was played, either way.
-    if not wait_until(played, 15):
-        print("atspi-dump: note: the first Enter did not reach the Battle Round; pressing again",
-              file=sys.stderr)
-        level.queryComponent().grabFocus()
-        wait_for("the focus back in the Level box", 60,
-                 lambda: level.getState().contains(pyatspi.STATE_FOCUSED))
-        subprocess.run(["xdotool", "key", "Return"], timeout=60, check=True)
+    wait_until(played, 60)
     heard = wait_until(lambda: any("Turn 1" in text for text in inserted), 60)
     if not heard:
         state = "played, but" if played() else "not played, and"
