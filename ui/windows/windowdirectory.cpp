@@ -11,6 +11,7 @@
 
 #include <QBackingStore>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPixmap>
 #include <QTimer>
@@ -77,6 +78,27 @@ void paintAhead(QWidget* window)
     }
 }
 
+// The window manager takes a while to map a window that is shown; the window's first picture
+// is painted meanwhile, so that once the window is on screen it is only handed over. On X, a
+// picture handed to a window that is not mapped yet is simply dropped; other window systems may
+// refuse a picture before they have placed the window.
+void paintWhileMapped(QWidget* window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // Once the event loop has sent the request to map it to the X server, which then works on it
+    // with the window manager while the program paints.
+    QTimer::singleShot(0, window, [window] {
+        QWindow* handle = window->windowHandle();
+        if (!handle || handle->isExposed() || !window->isVisible())
+            return;
+        // Qt paints only windows it knows to be mapped; this one is being mapped, and the
+        // expose that follows sets the same again.
+        window->setAttribute(Qt::WA_Mapped);
+        window->repaint();
+    });
+}
+
 } // namespace
 
 WindowDirectory::WindowDirectory(UiContext context, std::function<void()> exitProgram)
@@ -137,7 +159,10 @@ QWidget* WindowDirectory::show(
     // taskbar entry to come back from: showing a window brings it back from minimized too.
     if (slot->isMinimized())
         slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
+    const bool wasVisible = slot->isVisible();
     slot->show();
+    if (!wasVisible)
+        paintWhileMapped(slot);
     slot->raise();
     // The window asked for is the one the user goes on typing into. A window coming back from
     // minimized is activated only once it is on screen again, so a window shown after it in the
