@@ -5,6 +5,7 @@
 #include "tests/support/scriptedrandomsource.h"
 #include "tests/support/typing.h"
 #include "tests/support/uifixture.h"
+#include "ui/widgets/editablelist.h"
 #include "ui/widgets/logview.h"
 #include "ui/widgets/tabcontainer.h"
 #include "ui/windows/battlewindow.h"
@@ -258,6 +259,8 @@ private slots:
     void anotherSpeciesEndsTheLink();
     void levelPerTab();
     void actionsOfferMovesAndSwitches();
+    void actionListKeepsTheWidthOfItsFirstShowing_data();
+    void actionListKeepsTheWidthOfItsFirstShowing();
     void refusalDrawsNothing_data();
     void refusalDrawsNothing();
     void enterResolvesFromAnyField_data();
@@ -645,6 +648,52 @@ void TestBattleWindow::actionsOfferMovesAndSwitches()
     // Trainer 2 has no other Pokémon.
     QCOMPARE(entries(in<QComboBox>(battle.window, 2, "action")).constLast(),
         QStringLiteral("Metronome"));
+}
+
+void TestBattleWindow::actionListKeepsTheWidthOfItsFirstShowing_data()
+{
+    QTest::addColumn<bool>("keptReady");
+    QTest::addRow("kept ready") << true;
+    QTest::addRow("built on the spot") << false;
+}
+
+// The action list is as wide as its entries make it when the window is first shown, as Qt's
+// own lists are, and keeps that width when the sheets later bring in an entry wider than all.
+void TestBattleWindow::actionListKeepsTheWidthOfItsFirstShowing()
+{
+    QFETCH(bool, keptReady);
+    UiFixture fixture;
+    if (keptReady) {
+        fixture.directory.keepSparesReady();
+        QTRY_VERIFY(fixture.directory.hasSpare(QStringLiteral("Battle")));
+    }
+    fixture.directory.showRosters();
+    QWidget* trainer1 = fixture.directory.find(QStringLiteral("Tab1"));
+    QWidget* window = fixture.directory.showBattle();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    auto* list = in<QComboBox>(window, 1, "action");
+    const QStringList shownEntries = entries(list);
+    const QSize shown = list->sizeHint();
+    const int shownWidth = list->width();
+
+    QComboBox alike;
+    alike.setFont(list->font());
+    EditableList::prepare(&alike);
+    alike.addItems(shownEntries);
+    alike.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&alike));
+    QCOMPARE(shown, alike.sizeHint());
+
+    fill({ trainer1, 0 }, pikachu());
+    RosterTab { trainer1, 0 }.makeActive();
+    Mon wide = squirtle();
+    wide.nickname = QStringLiteral("Shelly the Magnificent of the Cascade Badge");
+    fill({ trainer1, 1 }, wide);
+    QTRY_VERIFY(entries(list).constLast().startsWith(QStringLiteral("Switch to Shelly the")));
+    QCoreApplication::processEvents();
+    QCOMPARE(list->sizeHint(), shown);
+    QCOMPARE(list->width(), shownWidth);
 }
 
 void TestBattleWindow::refusalDrawsNothing_data()

@@ -8,11 +8,13 @@
 #include "ui/widgets/showncaption.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace {
 
@@ -78,6 +80,47 @@ QStringList entriesOf(SideField field)
     }
 }
 
+// Qt's own sizing measures a list once, over the entries it holds when its window is first
+// shown, and keeps that width however the entries change later, so that the fields beside it
+// stay where they are. The action list keeps its width so too, but is measured before it is
+// shown: measured at the showing, every move's name would be measured between the window being
+// shown and its first picture. Until its window's first picture on screen it follows its
+// entries; from then on it keeps the width it has.
+class WidthKeptOnceShown final : public QObject {
+public:
+    explicit WidthKeptOnceShown(QComboBox* list)
+        : QObject(list)
+        , m_list(list)
+    {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window, not the list: a list scrolled out of sight is not painted.
+        if (watched == m_list && event->type() == QEvent::Show && !m_window) {
+            m_window = m_list->window();
+            m_window->installEventFilter(this);
+        } else if (watched == m_window && event->type() == QEvent::Paint && m_window->isVisible()) {
+            // After that picture the list, shown once, is measured over the same entries again
+            // and then keeps that width.
+            QComboBox* list = m_list;
+            QTimer::singleShot(0, list,
+                [list] { list->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow); });
+            m_list->removeEventFilter(this);
+            m_window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_list;
+    QWidget* m_window = nullptr;
+};
+
 QString withoutAccessKey(const char* caption)
 {
     return QString::fromUtf8(caption).remove(QLatin1Char('&'));
@@ -117,7 +160,9 @@ void BattleSideView::build()
             // The entries of every list but the actions stay as they are: sized to them once,
             // the list keeps the width its first showing would give it, and is not measured
             // over all its entries again when the window is first shown.
-            if (place.field != SideField::Action)
+            if (place.field == SideField::Action)
+                new WidthKeptOnceShown(list);
+            else
                 list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             EditableList::showText(list, QString());
             connect(list->lineEdit(), &QLineEdit::textEdited, this,
