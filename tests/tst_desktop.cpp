@@ -325,8 +325,9 @@ void TestDesktop::windowOnScreenShowsItsPicture_data()
     }
 }
 
-// A window kept ready was painted into its own backing store before it was shown; once on
-// screen, the screen shows the window as it draws itself, kept ready or built on the spot.
+// A window's first picture is painted while the window manager maps it, and a window kept ready
+// had one painted into its own backing store before it was shown; once on screen, the screen
+// shows the window as it draws itself, kept ready or built on the spot.
 void TestDesktop::windowOnScreenShowsItsPicture()
 {
     QFETCH(QString, entry);
