@@ -21,6 +21,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const QPixmap& picture();
+
     WindowDirectory& m_windows;
     QPixmap m_picture;
     QTimer* m_timer;
