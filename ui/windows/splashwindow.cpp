@@ -20,6 +20,7 @@ constexpr int splashInterval = 3500;
 SplashWindow::SplashWindow(WindowDirectory& windows)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_windows(windows)
+    , m_picture(splashPicture(devicePixelRatioF()))
     , m_timer(new QTimer(this))
 {
     setObjectName(WindowNames::splash());
@@ -54,7 +55,7 @@ void SplashWindow::proceed()
 void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture());
+    painter.drawPixmap(0, 0, m_picture);
     // What the splash itself does not need waits until it is on screen: the main window is
     // built, so that a click or tick only shows it, and then the program's bold face is loaded
     // and its icon given to the windows and message boxes to come, which the main window's
@@ -76,21 +77,10 @@ void SplashWindow::paintEvent(QPaintEvent*)
 
 void SplashWindow::showEvent(QShowEvent*)
 {
-    // Once the window is shown, while the window manager maps it: the picture is unpacked,
-    // unless the window is painted sooner, and the font list is read on its own thread, so that
-    // the main window built once the splash is on screen finds it (nearly) read. The splash
-    // draws no text. Begun any sooner, the reading slows the splash's own start.
-    QTimer::singleShot(0, this, [this] {
-        startReadingFontList();
-        picture();
-    });
-}
-
-const QPixmap& SplashWindow::picture()
-{
-    if (m_picture.isNull())
-        m_picture = splashPicture(devicePixelRatioF());
-    return m_picture;
+    // The splash draws no text: the font list is read while the window manager maps it, so that
+    // the main window built once it is on screen finds it (nearly) read. Begun any sooner, the
+    // reading slows the splash's own start.
+    startReadingFontList();
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent*) { proceed(); }

@@ -21,8 +21,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const QPixmap& picture();
-
     WindowDirectory& m_windows;
     QPixmap m_picture;
     QTimer* m_timer;
