@@ -266,7 +266,6 @@ def hear_a_turn(app, faults):
         return condition()
 
     subprocess.run(["xdotool", "key", "Return"], timeout=60, check=True)
-    wait_until(played, 60)
     heard = wait_until(lambda: any("Turn 1" in text for text in inserted), 60)
     if not heard:
         state = "played, but" if played() else "not played, and"

@@ -90,7 +90,6 @@ class WidthKeptOnceShown final : public QObject {
 public:
     explicit WidthKeptOnceShown(QComboBox* list)
         : QObject(list)
-        , m_list(list)
     {
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         list->installEventFilter(this);
@@ -100,16 +99,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The window, not the list: a list scrolled out of sight is not painted.
-        if (watched == m_list && event->type() == QEvent::Show && !m_window) {
-            m_window = m_list->window();
+        auto* list = static_cast<QComboBox*>(parent());
+        if (watched == list && event->type() == QEvent::Show && !m_window) {
+            m_window = list->window();
             m_window->installEventFilter(this);
         } else if (watched == m_window && event->type() == QEvent::Paint && m_window->isVisible()) {
             // After that picture the list, shown once, is measured over the same entries again
             // and then keeps that width.
-            QComboBox* list = m_list;
             QTimer::singleShot(0, list,
                 [list] { list->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow); });
-            m_list->removeEventFilter(this);
+            list->removeEventFilter(this);
             m_window->removeEventFilter(this);
             deleteLater();
         }
@@ -117,7 +116,6 @@ protected:
     }
 
 private:
-    QComboBox* m_list;
     QWidget* m_window = nullptr;
 };
 
