@@ -7,17 +7,21 @@
 // window manager does gets a few seconds.
 
 #include "tests/support/uifixture.h"
+#include "ui/look/splashdrawing.h"
 #include "ui/windows/mainwindow.h"
+#include "ui/windows/splashwindow.h"
 #include "ui/windows/windownames.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -33,6 +37,7 @@ private slots:
     void openWindowComesToTheFront();
     void windowOnScreenShowsItsPicture_data();
     void windowOnScreenShowsItsPicture();
+    void splashOnScreenShowsItsPicture();
 };
 
 namespace {
@@ -349,6 +354,25 @@ void TestDesktop::windowOnScreenShowsItsPicture()
     QVERIFY(QTest::qWaitForWindowExposed(shown, settleTime));
     QVERIFY2(settles([shown] { return onScreen(shown) == ownPicture(shown); }),
         "the screen does not show the window's picture");
+}
+
+// The splash's picture is unpacked while the window manager maps it; the first frame on screen
+// is the picture, never an empty window.
+void TestDesktop::splashOnScreenShowsItsPicture()
+{
+    UiFixture fixture;
+    QPointer<SplashWindow> splash = new SplashWindow(fixture.directory);
+    // Its tick would show the main window and close the splash while the screen is compared.
+    splash->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash, settleTime));
+    const qreal ratio = splash->devicePixelRatioF();
+    const QImage drawn = drawSplashPicture(ratio)
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(QRect(QPoint(), splash->size() * ratio));
+    QVERIFY2(settles([splash, &drawn] { return splash && onScreen(splash) == drawn; }),
+        "the screen does not show the splash's picture");
+    splash->close();
 }
 
 QTEST_MAIN(TestDesktop)

@@ -20,7 +20,6 @@ constexpr int splashInterval = 3500;
 SplashWindow::SplashWindow(WindowDirectory& windows)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_windows(windows)
-    , m_picture(splashPicture(devicePixelRatioF()))
     , m_timer(new QTimer(this))
 {
     setObjectName(WindowNames::splash());
@@ -52,8 +51,17 @@ void SplashWindow::proceed()
     close();
 }
 
+void SplashWindow::unpackPicture()
+{
+    if (m_pictureUnpacked)
+        return;
+    m_pictureUnpacked = true;
+    m_picture = splashPicture(devicePixelRatioF());
+}
+
 void SplashWindow::paintEvent(QPaintEvent*)
 {
+    unpackPicture();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
     // What the splash itself does not need waits until it is on screen: the main window is
@@ -81,6 +89,9 @@ void SplashWindow::showEvent(QShowEvent*)
     // the main window built once it is on screen finds it (nearly) read. Begun any sooner, the
     // reading slows the splash's own start.
     startReadingFontList();
+    // The picture is unpacked in that wait too, on the next turn of the event loop, once the
+    // window has been asked for; a paint that comes first unpacks it itself.
+    QMetaObject::invokeMethod(this, &SplashWindow::unpackPicture, Qt::QueuedConnection);
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent*) { proceed(); }

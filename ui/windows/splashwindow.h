@@ -21,9 +21,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void unpackPicture();
+
     WindowDirectory& m_windows;
     QPixmap m_picture;
     QTimer* m_timer;
     bool m_done = false;
+    bool m_pictureUnpacked = false;
     bool m_restRequested = false;
 };
