@@ -77,9 +77,18 @@ struct Program {
     Program()
         : directory(UiContext { random, messages }, [] {})
     {
+        // As the splash leaves it: the main window shown, and what is made ready while the
+        // program waits, done before the user's first input.
         directory.showMain();
+        directory.keepSparesReady();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < userPause)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         settle();
     }
+    // How long a user looks at a window before the first input.
+    static constexpr int userPause = 500;
 
     static void settle()
     {

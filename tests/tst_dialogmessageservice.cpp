@@ -6,6 +6,7 @@
 #include "ui/services/dialogmessageservice.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -70,6 +71,8 @@ private slots:
     void oneBoxServesEveryMessage_data();
     void oneBoxServesEveryMessage();
     void boxOverABoxIsItsOwn();
+    void preparedBoxServesTheFirstMessage_data();
+    void preparedBoxServesTheFirstMessage();
 };
 
 void TestDialogMessageService::oneBoxServesEveryMessage_data()
@@ -126,6 +129,47 @@ void TestDialogMessageService::boxOverABoxIsItsOwn()
     QVERIFY(under);
     messages.show(&window, QStringLiteral("Again"));
     QCOMPARE(presser.seen.size(), 3);
+    QCOMPARE(boxesOf(&window), 1);
+}
+
+void TestDialogMessageService::preparedBoxServesTheFirstMessage_data()
+{
+    QTest::addColumn<MessageService::Icon>("icon");
+    QTest::addColumn<QMessageBox::Icon>("shown");
+    QTest::newRow("with the information icon")
+        << MessageService::Icon::Information << QMessageBox::Information;
+    QTest::newRow("without an icon") << MessageService::Icon::None << QMessageBox::NoIcon;
+}
+
+// A box made ready ahead is hidden and is no window yet, for the window system or a screen
+// reader; the first message shows it, as it would have shown a box made on the spot.
+void TestDialogMessageService::preparedBoxServesTheFirstMessage()
+{
+    QFETCH(MessageService::Icon, icon);
+    QFETCH(QMessageBox::Icon, shown);
+    QWidget window;
+    window.show();
+    DialogMessageService messages;
+    QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+    const int windowsHeard = program->childCount();
+
+    messages.prepare(nullptr);
+    messages.prepare(&window);
+    messages.prepare(&window);
+    QCOMPARE(boxesOf(&window), 1);
+    const QPointer<QMessageBox> prepared = window.findChild<QMessageBox*>();
+    QVERIFY(!prepared->isVisible());
+    QVERIFY(!prepared->windowHandle());
+    QCOMPARE(program->childCount(), windowsHeard);
+
+    BoxPresser presser;
+    QPointer<QMessageBox> up;
+    presser.whileUp = [&up](QMessageBox* box) { up = box; };
+    messages.show(&window, QStringLiteral("Done"), icon);
+    QCOMPARE(presser.seen.size(), 1);
+    QCOMPARE(presser.seen[0], (Seen { appTitle(), QStringLiteral("Done"), shown }));
+    QVERIFY(prepared);
+    QCOMPARE(up.data(), prepared.data());
     QCOMPARE(boxesOf(&window), 1);
 }
 

@@ -90,6 +90,7 @@ private slots:
     void aScreenReaderFindsOnlyTheWindowsShown();
     void aSpareBattleIsNotChangedBySheetsBeforeItIsShown();
     void exitLeavesNoSpare();
+    void theMainWindowsBoxIsMadeReadyOnce();
 };
 
 void TestWindowSpares::openingShowsTheSpare_data()
@@ -219,6 +220,7 @@ void TestWindowSpares::noSparesUnlessAsked()
     settle();
     for (const QString& name : kinds())
         QVERIFY2(topLevelsNamed(name).isEmpty() && !spareOf(name), qPrintable(name));
+    QVERIFY(ui.messages.prepared.isEmpty());
 }
 
 void TestWindowSpares::exitLeavesNoSpare()
@@ -234,6 +236,25 @@ void TestWindowSpares::exitLeavesNoSpare()
     for (const QString& name : kinds())
         QVERIFY2(topLevelsNamed(name).isEmpty() && !spareOf(name), qPrintable(name));
     QCOMPARE(ui.exitCount, 1);
+}
+
+// The first message over the main window comes as fast as the later ones: its box is made ready
+// with the spares, once, however often the spares are built again.
+void TestWindowSpares::theMainWindowsBoxIsMadeReadyOnce()
+{
+    UiFixture ui;
+    QWidget* main = ui.directory.showMain();
+    ui.directory.keepSparesReady();
+    for (const QString& name : kinds())
+        QTRY_VERIFY2(spareOf(name), qPrintable(name));
+    QCOMPARE(ui.messages.prepared, QList<QWidget*> { main });
+
+    ui.directory.showAccuracy();
+    QPointer<QWidget> accuracy = ui.directory.find(QStringLiteral("Acc"));
+    accuracy->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(spareOf(QStringLiteral("Acc")));
+    QCOMPARE(ui.messages.prepared, QList<QWidget*> { main });
 }
 
 QTEST_MAIN(TestWindowSpares)

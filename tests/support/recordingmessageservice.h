@@ -26,6 +26,10 @@ public:
     // Runs while a box is "open", to look at the windows as the user would see them then.
     std::function<void(const Message&)> whileShown;
 
+    // The windows whose first box was made ready, in turn.
+    QList<QWidget*> prepared;
+    void prepare(QWidget* parent) override { prepared.append(parent); }
+
 protected:
     void present(QWidget* parent, const QString& text, Icon icon) override;
     SaveAnswer ask(QWidget* parent, const QString& text) override;

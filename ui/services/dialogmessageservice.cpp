@@ -34,6 +34,19 @@ void DialogMessageService::present(QWidget* parent, const QString& text, Icon ic
     box->exec();
 }
 
+void DialogMessageService::prepare(QWidget* parent)
+{
+    if (!parent || parent->findChild<QMessageBox*>(boxName(), Qt::FindDirectChildrenOnly))
+        return;
+    // The first box of a program reads the icon theme and looks for the icons' files, which
+    // takes several frames; the box for parent is then kept for its first message. It gets no
+    // window of its own until it is shown: a screen reader finds no second window of the
+    // program's name.
+    QMessageBox* box = makeBox(parent);
+    box->setIcon(QMessageBox::Information);
+    box->ensurePolished();
+}
+
 QMessageBox* DialogMessageService::makeBox(QWidget* parent)
 {
     auto* box

@@ -17,6 +17,8 @@ public:
     DialogMessageService(const DialogMessageService&) = delete;
     DialogMessageService& operator=(const DialogMessageService&) = delete;
 
+    void prepare(QWidget* parent) override;
+
 protected:
     void present(QWidget* parent, const QString& text, Icon icon) override;
     SaveAnswer ask(QWidget* parent, const QString& text) override;

@@ -23,6 +23,10 @@ public:
     // Cancel; a service that cannot ask loses nothing.
     SaveAnswer askToSave(QWidget* parent, const QString& text) { return ask(parent, text); }
 
+    // Makes ready ahead, while the program waits for input, what the first box over parent
+    // needs, so that it comes up as fast as the later ones; it shows nothing.
+    virtual void prepare(QWidget* parent) { (void)parent; }
+
 protected:
     // What a service does to show a box; the icon is always given.
     virtual void present(QWidget* parent, const QString& text, Icon icon) = 0;

@@ -1,5 +1,6 @@
 #include "ui/windows/windowdirectory.h"
 
+#include "ui/services/messageservice.h"
 #include "ui/windows/accuracywindow.h"
 #include "ui/windows/battlemenubar.h"
 #include "ui/windows/battlewindow.h"
@@ -264,6 +265,12 @@ void WindowDirectory::buildOneSpare()
 {
     if (!m_keepSpares)
         return;
+    if (QWidget* main = m_windows.value(WindowNames::main()).data(); main && !m_messagesPrepared) {
+        m_messagesPrepared = true;
+        m_context.messages.prepare(main);
+        scheduleSpare();
+        return;
+    }
     for (const auto& [name, make] : std::as_const(m_makers)) {
         if (m_windows.value(name) || m_spares.value(name))
             continue;

@@ -60,7 +60,8 @@ public:
     // kind that is not open, so that opening one only shows it. They are built one at a time
     // when the program is idle, the first once the main window has painted, and again each time
     // a window is gone. A window taken from them is as new as one built on the spot: nothing
-    // reaches a window before it is shown.
+    // reaches a window before it is shown. Before the first of them, the main window's message
+    // box is made ready.
     void keepSparesReady();
     // Whether a window that will bear that objectName once shown waits built ahead.
     bool hasSpare(const QString& objectName) const;
@@ -88,5 +89,6 @@ private:
     QObject m_idle;
     bool m_keepSpares = false;
     bool m_spareScheduled = false;
+    bool m_messagesPrepared = false;
     bool m_destroying = false;
 };
