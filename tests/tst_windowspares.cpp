@@ -12,6 +12,7 @@
 #include "ui/windows/randomizerwindow.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
@@ -75,6 +76,22 @@ const QStringList& kinds()
     return names;
 }
 
+// Counts, window by window, the widgets inside it told that a modal box came up.
+class BlockedNotices : public QObject {
+public:
+    BlockedNotices() { qApp->installEventFilter(this); }
+    QMap<QWidget*, int> heardIn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowBlocked && widget && !widget->isWindow())
+            ++heardIn[widget->window()];
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -91,6 +108,7 @@ private slots:
     void aSpareBattleIsNotChangedBySheetsBeforeItIsShown();
     void exitLeavesNoSpare();
     void theMainWindowsBoxIsMadeReadyOnce();
+    void aModalBoxIsNoNewsToTheSpares();
 };
 
 void TestWindowSpares::openingShowsTheSpare_data()
@@ -255,6 +273,35 @@ void TestWindowSpares::theMainWindowsBoxIsMadeReadyOnce()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY(spareOf(QStringLiteral("Acc")));
     QCOMPARE(ui.messages.prepared, QList<QWidget*> { main });
+}
+
+// A spare's widgets are not told of every message box: with the spares' hundreds of widgets,
+// each box took milliseconds longer. Once shown, a window hears of them again.
+void TestWindowSpares::aModalBoxIsNoNewsToTheSpares()
+{
+    UiFixture ui;
+    QWidget* main = ui.directory.showMain();
+    ui.directory.keepSparesReady();
+    for (const QString& name : kinds())
+        QTRY_VERIFY2(spareOf(name), qPrintable(name));
+    const auto boxOver = [](QWidget* parent) {
+        BlockedNotices notices;
+        QDialog box(parent);
+        box.setModal(true);
+        box.show();
+        QCoreApplication::processEvents();
+        box.hide();
+        return notices.heardIn;
+    };
+
+    QMap<QWidget*, int> heardIn = boxOver(main);
+    QVERIFY(heardIn.value(main) > 0);
+    for (const QString& name : kinds())
+        QVERIFY2(!heardIn.contains(spareOf(name)), qPrintable(name));
+
+    RandomizerWindow* randomizer = ui.directory.showRandomizer();
+    heardIn = boxOver(main);
+    QVERIFY(heardIn.value(randomizer) > 0);
 }
 
 QTEST_MAIN(TestWindowSpares)

@@ -45,6 +45,20 @@ private:
     std::function<void()> m_painted;
 };
 
+// Keeps from a spare the news that a modal box came up or went: Qt hands it on to every widget
+// of a window, and the spares' widgets, which are many, would hear it at every message box.
+// Whether a window is blocked is asked afresh when it is shown, so a spare loses nothing.
+class ModalNoticeFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked;
+    }
+};
+
 // What showing a window would do first, done ahead: the style's polish and the layout.
 void polishAhead(QWidget* window)
 {
@@ -105,6 +119,7 @@ void paintWhileMapped(QWidget* window)
 WindowDirectory::WindowDirectory(UiContext context, std::function<void()> exitProgram)
     : m_context(context)
     , m_exitProgram(std::move(exitProgram))
+    , m_modalNotices(new ModalNoticeFilter(&m_idle))
 {
     m_makers = {
         { WindowNames::trainerOne(),
@@ -147,9 +162,10 @@ QWidget* WindowDirectory::show(
     QPointer<QWidget>& slot = m_windows[objectName];
     if (!slot) {
         slot = m_spares.take(objectName);
-        if (slot)
+        if (slot) {
+            slot->removeEventFilter(m_modalNotices);
             slot->setObjectName(objectName);
-        else
+        } else
             slot = create();
         slot->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(
@@ -188,6 +204,7 @@ void WindowDirectory::prepareMain(std::function<void()> thenWhenIdle)
         // gets its window system's window only then: with one, a screen reader would find it
         // beside the splash, which bears the same name.
         main->setObjectName(QString());
+        main->installEventFilter(m_modalNotices);
         polishAhead(main);
         m_spares.insert(name, main);
     }
@@ -278,6 +295,7 @@ void WindowDirectory::buildOneSpare()
         // Until it is shown it is no window of the program's: whatever looks for a window by
         // its name finds none.
         spare->setObjectName(QString());
+        spare->installEventFilter(m_modalNotices);
         buildAhead(spare);
         paintAhead(spare);
         m_spares.insert(name, spare);

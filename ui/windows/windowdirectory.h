@@ -87,6 +87,8 @@ private:
     QMap<QString, QPointer<QWidget>> m_spares;
     // Owns the idle calls that build spares, so that none comes after the directory is gone.
     QObject m_idle;
+    // Installed on every spare until it is shown.
+    QObject* m_modalNotices;
     bool m_keepSpares = false;
     bool m_spareScheduled = false;
     bool m_messagesPrepared = false;
