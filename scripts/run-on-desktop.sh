@@ -13,8 +13,14 @@ for tool in Xvfb openbox xprop; do
     fi
 done
 
+# How long the server and the window manager may take to come up. On a loaded machine whose
+# file cache has just been dropped, loading openbox alone has taken over 10 seconds; one that
+# exits says so at once.
+startLimit=60
+
 # Xvfb picks a display number nobody uses and writes it to the file given.
 numberfile=$(mktemp)
+wmlog=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xvfb=$!
 openbox_pid=""
@@ -22,18 +28,19 @@ cleanup() {
     [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
     kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
-    rm -f "$numberfile"
+    rm -f "$numberfile" "$wmlog"
 }
 trap cleanup EXIT
 
 display=""
-for _ in $(seq 1 200); do
+deadline=$((SECONDS + startLimit))
+while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$xvfb" 2>/dev/null; do
     display=$(tr -dc '0-9' <"$numberfile")
     [ -n "$display" ] && break
     sleep 0.05
 done
 if [ -z "$display" ]; then
-    echo "run-on-desktop: Xvfb did not start" >&2
+    echo "run-on-desktop: Xvfb did not start within $startLimit seconds" >&2
     exit 1
 fi
 export DISPLAY=":$display"
@@ -43,12 +50,13 @@ export QT_QPA_PLATFORM=xcb
 # A fresh configuration, so the session is stock openbox whatever the machine has.
 config=$(mktemp -d)
 export XDG_CONFIG_HOME="$config"
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$wmlog" 2>&1 &
 openbox_pid=$!
 # The window manager is up once it has claimed the root window's supporting-WM property; a
 # desktop without one would fail every check in ways that hide the cause.
 managed=""
-for _ in $(seq 1 200); do
+deadline=$((SECONDS + startLimit))
+while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$openbox_pid" 2>/dev/null; do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         managed=yes
         break
@@ -56,7 +64,12 @@ for _ in $(seq 1 200); do
     sleep 0.05
 done
 if [ -z "$managed" ]; then
-    echo "run-on-desktop: openbox did not take over the display within 10 seconds" >&2
+    if kill -0 "$openbox_pid" 2>/dev/null; then
+        echo "run-on-desktop: openbox did not take over the display within $startLimit seconds" >&2
+    else
+        echo "run-on-desktop: openbox exited before it took over the display:" >&2
+        cat "$wmlog" >&2
+    fi
     rm -rf "$config"
     exit 1
 fi
