@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -74,6 +75,29 @@ const QStringList& kinds()
         QStringLiteral("Acc"), QStringLiteral("CH"), QStringLiteral("Form1"),
         QStringLiteral("Battle") };
     return names;
+}
+
+// The kinds that have no spare yet, for a failure.
+QString sparesMissing()
+{
+    QStringList missing;
+    for (const QString& name : kinds()) {
+        if (!spareOf(name))
+            missing.append(name);
+    }
+    return QStringLiteral("no spare of ") + missing.join(QStringLiteral(", "));
+}
+
+// Asks the directory to keep spares and waits until there is one of every kind; they are built
+// one a turn, and a loaded machine may take seconds for each.
+bool sparesOfEveryKind(UiFixture& ui)
+{
+    ui.directory.keepSparesReady();
+    const auto everyKind = [] {
+        return std::all_of(kinds().begin(), kinds().end(),
+            [](const QString& name) { return spareOf(name) != nullptr; });
+    };
+    return QTest::qWaitFor(everyKind, 30000);
 }
 
 // Counts, window by window, the widgets inside it told that a modal box came up.
@@ -207,9 +231,7 @@ void TestWindowSpares::aScreenReaderFindsOnlyTheWindowsShown()
 {
     UiFixture ui;
     ui.directory.showMain();
-    ui.directory.keepSparesReady();
-    for (const QString& name : kinds())
-        QTRY_VERIFY2(spareOf(name), qPrintable(name));
+    QVERIFY2(sparesOfEveryKind(ui), qPrintable(sparesMissing()));
     const auto windowsHeard = [] {
         QStringList heard;
         QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
@@ -245,9 +267,7 @@ void TestWindowSpares::exitLeavesNoSpare()
 {
     UiFixture ui;
     ui.directory.showMain();
-    ui.directory.keepSparesReady();
-    for (const QString& name : kinds())
-        QTRY_VERIFY2(spareOf(name), qPrintable(name));
+    QVERIFY2(sparesOfEveryKind(ui), qPrintable(sparesMissing()));
     ui.directory.exitProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     settle();
@@ -262,9 +282,7 @@ void TestWindowSpares::theMainWindowsBoxIsMadeReadyOnce()
 {
     UiFixture ui;
     QWidget* main = ui.directory.showMain();
-    ui.directory.keepSparesReady();
-    for (const QString& name : kinds())
-        QTRY_VERIFY2(spareOf(name), qPrintable(name));
+    QVERIFY2(sparesOfEveryKind(ui), qPrintable(sparesMissing()));
     QCOMPARE(ui.messages.prepared, QList<QWidget*> { main });
 
     ui.directory.showAccuracy();
@@ -281,9 +299,7 @@ void TestWindowSpares::aModalBoxIsNoNewsToTheSpares()
 {
     UiFixture ui;
     QWidget* main = ui.directory.showMain();
-    ui.directory.keepSparesReady();
-    for (const QString& name : kinds())
-        QTRY_VERIFY2(spareOf(name), qPrintable(name));
+    QVERIFY2(sparesOfEveryKind(ui), qPrintable(sparesMissing()));
     const auto boxOver = [](QWidget* parent) {
         BlockedNotices notices;
         QDialog box(parent);

@@ -25,7 +25,7 @@ public:
 
     // Makes ready ahead, while the program waits for input, what the first box over parent
     // needs, so that it comes up as fast as the later ones; it shows nothing.
-    virtual void prepare(QWidget* parent) { (void)parent; }
+    virtual void prepare([[maybe_unused]] QWidget* parent) { }
 
 protected:
     // What a service does to show a box; the icon is always given.

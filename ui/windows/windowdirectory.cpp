@@ -162,10 +162,9 @@ QWidget* WindowDirectory::show(
     QPointer<QWidget>& slot = m_windows[objectName];
     if (!slot) {
         slot = m_spares.take(objectName);
-        if (slot) {
-            slot->removeEventFilter(m_modalNotices);
-            slot->setObjectName(objectName);
-        } else
+        if (slot)
+            takeBack(slot, objectName);
+        else
             slot = create();
         slot->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(
@@ -203,8 +202,7 @@ void WindowDirectory::prepareMain(std::function<void()> thenWhenIdle)
         // Like a spare, it is no window of the program's until it is shown. Unlike a spare, it
         // gets its window system's window only then: with one, a screen reader would find it
         // beside the splash, which bears the same name.
-        main->setObjectName(QString());
-        main->installEventFilter(m_modalNotices);
+        setAside(main);
         polishAhead(main);
         m_spares.insert(name, main);
     }
@@ -278,6 +276,20 @@ void WindowDirectory::scheduleSpare()
     });
 }
 
+void WindowDirectory::setAside(QWidget* spare)
+{
+    // Until it is shown it is no window of the program's: whatever looks for a window by its
+    // name finds none, and it hears nothing of the message boxes.
+    spare->setObjectName(QString());
+    spare->installEventFilter(m_modalNotices);
+}
+
+void WindowDirectory::takeBack(QWidget* spare, const QString& objectName)
+{
+    spare->removeEventFilter(m_modalNotices);
+    spare->setObjectName(objectName);
+}
+
 void WindowDirectory::buildOneSpare()
 {
     if (!m_keepSpares)
@@ -292,10 +304,7 @@ void WindowDirectory::buildOneSpare()
         if (m_windows.value(name) || m_spares.value(name))
             continue;
         QWidget* spare = make();
-        // Until it is shown it is no window of the program's: whatever looks for a window by
-        // its name finds none.
-        spare->setObjectName(QString());
-        spare->installEventFilter(m_modalNotices);
+        setAside(spare);
         buildAhead(spare);
         paintAhead(spare);
         m_spares.insert(name, spare);

@@ -78,6 +78,9 @@ private:
     void windowGone(QObject* window);
     void scheduleSpare();
     void buildOneSpare();
+    // What makes a window built ahead a spare, and what makes a spare a window of the program's.
+    void setAside(QWidget* spare);
+    void takeBack(QWidget* spare, const QString& objectName);
 
     UiContext m_context;
     std::function<void()> m_exitProgram;
